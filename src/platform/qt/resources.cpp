@@ -1,0 +1,33 @@
+#include "platform/resources.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QResource>
+
+#include "platform/qt/resources.h"
+
+extern "C" const unsigned char sondara_pack[];
+
+namespace platform {
+
+void qt::mountResources() {
+  [[maybe_unused]] static const bool mounted = QResource::registerResource(sondara_pack);
+}
+
+void qt::installFonts() {
+  [[maybe_unused]] static const bool installed = [] {
+    mountResources();
+    for (QDirIterator fonts(":/fonts"); fonts.hasNext();) QFontDatabase::addApplicationFont(fonts.next());
+    return true;
+  }();
+}
+
+std::optional<std::string> readResource(std::string_view path) {
+  qt::mountResources();
+  QFile file(":/" + QString::fromStdString(std::string(path)));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll().toStdString();
+}
+
+}  // namespace platform

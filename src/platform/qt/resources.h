@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform::qt {
+
+/// Makes the embedded files readable under ":/". Later calls do nothing.
+void mountResources();
+
+/// Installs the app's typeface. Needs the application object; later calls do nothing.
+void installFonts();
+
+}  // namespace platform::qt

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+namespace platform {
+
+/// Replaces the current screen with the one of that index when the frame ends. Of several requests in one
+/// frame the last holds.
+void loadScreen(int index);
+
+/// For the frame loop: the request made since the last call, if any.
+std::optional<int> takeRequestedScreen();
+
+}  // namespace platform
