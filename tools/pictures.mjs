@@ -6,6 +6,8 @@ import { fileURLToPath } from 'node:url';
 export const root = fileURLToPath(new URL('..', import.meta.url));
 const SETS = { flat: 'fluent-emoji-flat', line: 'fluent-emoji-high-contrast' };
 const UNSUPPORTED = /<(clipPath|mask|filter|pattern|image|style|symbol|foreignObject)\b/;
+// Some pictures of the sets are clipped to their own frame, which changes nothing and can go.
+const FRAME_CLIP = /<defs><clipPath id="(\w+)"><path fill="#fff" d="M0 0h32v32H0z"\/><\/clipPath><\/defs>/;
 const sets = {};
 
 export function filesUnder(folder) {
@@ -24,7 +26,9 @@ function fromSet(prefix, name) {
   const set = (sets[prefix] ??= JSON.parse(fs.readFileSync(file, 'utf8')));
   const icon = set.icons[set.aliases?.[name]?.parent ?? name];
   if (!icon) throw new Error(`the set "${prefix}" has no picture "${name}"`);
-  return { box: [0, 0, icon.width ?? set.width, icon.height ?? set.height], body: icon.body };
+  const [clip, id] = icon.body.match(FRAME_CLIP) ?? [];
+  const body = clip ? icon.body.replace(clip, '').replaceAll(` clip-path="url(#${id})"`, '') : icon.body;
+  return { box: [0, 0, icon.width ?? set.width, icon.height ?? set.height], body };
 }
 
 function fromFile(file) {
