@@ -1,0 +1,25 @@
+#include "platform/files.h"
+
+#include <QFile>
+
+namespace platform {
+
+std::optional<std::string> readFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  std::string bytes = file.readAll().toStdString();
+  if (file.error() != QFile::NoError) return std::nullopt;
+  return bytes;
+}
+
+bool appendFile(const std::string& path, std::string_view text) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::Append | QIODevice::Unbuffered)) return false;
+  const qint64 before = file.size();
+  if (file.write(text.data(), std::ssize(text)) == std::ssize(text)) return true;
+  // Half a line would spoil the next one too.
+  file.resize(before);
+  return false;
+}
+
+}  // namespace platform
