@@ -24,6 +24,7 @@ struct Device {
   struct Hardware {
     std::string folder;
     unsigned seed = 0;
+    /// Standard error if empty.
     LogSink log;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Audio> audio;
