@@ -1,0 +1,32 @@
+// The list of test classes: the one place that knows them all.
+
+#include <memory>
+#include <vector>
+
+#include "engine/Datos_Globales.h"
+#include "text/Glosario.h"
+
+namespace {
+
+using Entrada = std::unique_ptr<BD_DATA> (*)(int idioma);
+
+template <class Test>
+std::unique_ptr<BD_DATA> entrada(int idioma) {
+  return crearTest<Test>(idioma);
+}
+
+/// One line for each class. The export tool writes the tests in this order.
+std::vector<Entrada> catalogo() {
+  // clang-format off
+  return {
+  };
+  // clang-format on
+}
+
+}  // namespace
+
+void Datos_Globales::initTestBDDATA() {
+  vaciarRegistro();
+  for (const int idioma : Glosario::idiomas_disponible)
+    for (const Entrada crear : catalogo()) registrar(crear(idioma));
+}
