@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Datos_Globales.h"
+#include "shell/EnlacesDeApps.h"
 #include "text/Glosario.h"
 
 namespace {
@@ -19,6 +20,8 @@ std::unique_ptr<BD_DATA> entrada(int idioma) {
 std::vector<Entrada> catalogo() {
   // clang-format off
   return {
+      entrada<Cortexia>,
+      entrada<Fortunel>,
   };
   // clang-format on
 }
