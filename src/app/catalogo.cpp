@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Datos_Globales.h"
+#include "quizzes/pictures/lecturas.h"
 #include "shell/EnlacesDeApps.h"
 #include "text/Glosario.h"
 
@@ -20,8 +21,13 @@ std::unique_ptr<BD_DATA> entrada(int idioma) {
 std::vector<Entrada> catalogo() {
   // clang-format off
   return {
+      entrada<Profesiones>,
+      entrada<Arbol>,
       entrada<Cortexia>,
       entrada<Fortunel>,
+      entrada<Huevo>,
+      entrada<Manos>,
+      entrada<Animal>,
   };
   // clang-format on
 }
