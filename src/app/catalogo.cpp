@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Datos_Globales.h"
+#include "quizzes/pictures/caminos.h"
 #include "quizzes/pictures/lecturas.h"
 #include "shell/EnlacesDeApps.h"
 #include "text/Glosario.h"
@@ -26,6 +27,10 @@ std::vector<Entrada> catalogo() {
       entrada<Cortexia>,
       entrada<Fortunel>,
       entrada<Huevo>,
+      entrada<Caminos>,
+      entrada<Caminos2>,
+      entrada<Caminos3>,
+      entrada<Caminos4>,
       entrada<Manos>,
       entrada<Animal>,
   };
