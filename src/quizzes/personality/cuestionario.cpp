@@ -9,3 +9,13 @@ void hacerCuestionario(BD_DATA& test) {
   test.total_question = count(test.questions);
   test.initScore.assign(test.questions.at(0).options.at(0).score.size(), 0);
 }
+
+QuestionTest preguntaDePerfil(std::string texto, const Textos& opciones) {
+  std::vector<OptionTest> options;
+  for (auto [perfil, opcion] : indexed(opciones)) {
+    std::vector<float> puntos(opciones.size());
+    puntos[perfil] = 1;
+    options.emplace_back(opcion, std::move(puntos));
+  }
+  return pregunta(std::move(texto), std::move(options));
+}
