@@ -1,5 +1,6 @@
 #include "quizzes/personality/cuestionario.h"
 #include "quizzes/personality/personality.h"
+#include "text/Glosario.h"
 
 void Ecologico::Llenar() {
   testTitle = "Test Ecologico";
@@ -114,7 +115,7 @@ void Ecologico::Llenar() {
   hacerCuestionario(*this);
   shuffleOptions = false;
   useExtraAnswers = true;
-  ExtraAnswersText = "Mostrar Consejos";
+  ExtraAnswersText = Glosario::MOSTRAR_CONSEJOS[Glosario::SP];
 
   const std::string imagen = "graphics/Tests/TestEcologico/tiles_resultados";
   range_results = {0, 15, 35, 50};
