@@ -5,6 +5,7 @@
 
 #include "engine/Datos_Globales.h"
 #include "quizzes/pictures/caminos.h"
+#include "quizzes/personality/personality.h"
 #include "quizzes/pictures/lecturas.h"
 #include "shell/EnlacesDeApps.h"
 #include "text/Glosario.h"
@@ -26,13 +27,29 @@ std::vector<Entrada> catalogo() {
       entrada<Arbol>,
       entrada<Cortexia>,
       entrada<Fortunel>,
+      entrada<Caracter>,
+      entrada<Celos>,
       entrada<Huevo>,
       entrada<Caminos>,
       entrada<Caminos2>,
       entrada<Caminos3>,
       entrada<Caminos4>,
       entrada<Manos>,
+      entrada<Cartoon>,
+      entrada<Animales>,
+      entrada<Ecologico>,
+      entrada<Fiesta>,
+      entrada<Friendzone>,
+      entrada<AB>,
       entrada<Animal>,
+      entrada<Feometro>,
+      entrada<Ganas>,
+      entrada<Internet>,
+      entrada<Meme>,
+      entrada<Padres>,
+      entrada<Pers>,
+      entrada<Timidez>,
+      entrada<Zombie>,
   };
   // clang-format on
 }

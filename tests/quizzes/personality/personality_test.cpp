@@ -113,7 +113,8 @@ TEST_F(Personality, EachAsksAllItsQuestionsAndSharesItsOwnPage) {
     EXPECT_EQ(test.total_question, row.questions);
     EXPECT_NE(test.instructions_test, "");
     EXPECT_THAT(test.urlResultado, EndsWith("/resultados/" + row.page + ".php?r="));
-    EXPECT_EQ(test.tipo_test, row.page == "feometro" ? BD_DATA::TIPO_TEST::SiONO : BD_DATA::TIPO_TEST::Personalidad);
+    EXPECT_EQ(test.tipo_test,
+              row.page == "feometro" ? BD_DATA::TIPO_TEST::SiONO : BD_DATA::TIPO_TEST::Personalidad);
     EXPECT_EQ(test.shuffleOptions, row.page != "feometro" && row.page != "ecologico");
   });
 }
@@ -235,7 +236,8 @@ TEST_F(Personality, EcologicoOffersAdviceOnEveryQuestion) {
   const auto test = make<Ecologico>();
   EXPECT_TRUE(test->useExtraAnswers);
   EXPECT_EQ(test->ExtraAnswersText, "Mostrar Consejos");
-  for (const QuestionTest& question : test->questions) EXPECT_NE(textoDe(question.extra), "") << question.question;
+  for (const QuestionTest& question : test->questions)
+    EXPECT_NE(textoDe(question.extra), "") << question.question;
 }
 
 }  // namespace
