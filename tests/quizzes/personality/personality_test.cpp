@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -73,19 +74,23 @@ std::set<Score> everyTotal(const BD_DATA& test) {
   return totals;
 }
 
-/// For each profile, the play that always takes the option that favours it most over all the others.
+/// For each profile, a play whose answers are revised one by one to widen its lead over its closest rivals.
 std::set<Score> partisanPlays(const BD_DATA& test) {
   std::set<Score> scores;
   for (int profile = 0; profile < count(test.results); ++profile) {
-    const auto lead = [profile](const OptionTest& option) {
-      float sum = 0;
-      for (const float points : option.score) sum += option.score.at(profile) - points;
-      return sum;
-    };
-    Score score = test.initScore;
-    for (const QuestionTest& question : test.questions)
-      score = plus(score, std::ranges::max(question.options, {}, lead));
-    scores.insert(score);
+    std::string answers(test.questions.size(), '0');
+    for (int pass = 0; pass < 3; ++pass)
+      for (char& answer : answers) {
+        const auto threat = [&](char option) {
+          answer = option;
+          const Score score = play(test, answers);
+          float sum = 0;
+          for (const float rival : score) sum += std::exp(rival - score[profile]);
+          return sum;
+        };
+        answer = std::ranges::min(std::string("012345"), {}, threat);
+      }
+    scores.insert(play(test, answers));
   }
   return scores;
 }
