@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/Datos_Globales.h"
-#include "quizzes/pictures/caminos.h"
+#include "quizzes/knowledge/knowledge.h"
 #include "quizzes/personality/personality.h"
+#include "quizzes/pictures/caminos.h"
 #include "quizzes/pictures/lecturas.h"
 #include "shell/EnlacesDeApps.h"
 #include "text/Glosario.h"
@@ -23,13 +24,22 @@ std::unique_ptr<BD_DATA> entrada(int idioma) {
 std::vector<Entrada> catalogo() {
   // clang-format off
   return {
+      entrada<Transito>,
       entrada<Profesiones>,
       entrada<Arbol>,
+      entrada<Ortografia>,
       entrada<Cortexia>,
       entrada<Fortunel>,
       entrada<Caracter>,
       entrada<Celos>,
       entrada<Huevo>,
+      entrada<Burrometro>,
+      entrada<Burrometro2>,
+      entrada<Burrometro3>,
+      entrada<Burrometro4>,
+      entrada<Burrometro5>,
+      entrada<Burrometro6>,
+      entrada<Burrometro7>,
       entrada<Caminos>,
       entrada<Caminos2>,
       entrada<Caminos3>,
@@ -48,6 +58,7 @@ std::vector<Entrada> catalogo() {
       entrada<Meme>,
       entrada<Padres>,
       entrada<Pers>,
+      entrada<RazonamientoVerbal>,
       entrada<Timidez>,
       entrada<Zombie>,
   };
