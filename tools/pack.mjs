@@ -2,6 +2,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { buildPictures, filesUnder, root } from './pictures.mjs';
+import { buildSounds } from './sounds.mjs';
 
 const out = path.resolve(process.argv[2]);
 const entries = [];
@@ -21,6 +22,10 @@ function packPictures() {
   const pictures = buildPictures();
   for (const [name, { svg }] of pictures) generate(`pictures/${name}.svg`, svg);
   generate('pictures/index', [...pictures].map(([name, { size }]) => `${name} ${size.join(' ')}\n`).join(''));
+}
+
+function packSounds() {
+  for (const [name, wav] of buildSounds()) generate(`audio/${name}.wav`, wav, { compress: false });
 }
 
 function packLayouts() {
@@ -46,6 +51,7 @@ function packFonts() {
 try {
   fs.rmSync(out, { recursive: true, force: true });
   packPictures();
+  packSounds();
   packLayouts();
   packFonts();
   include('settings.json', path.join(root, 'assets/settings.json'));
