@@ -15,3 +15,7 @@ void ensureApplication() {
   // Never destroyed: by the time statics go, parts of Qt that it needs have gone.
   [[maybe_unused]] static const auto* const application = new QGuiApplication(count, arguments.data());
 }
+
+void setApplicationSuspended(bool suspended) {
+  Q_EMIT qGuiApp->applicationStateChanged(suspended ? Qt::ApplicationSuspended : Qt::ApplicationActive);
+}

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "platform/log.h"
@@ -21,10 +20,9 @@ bool isPlaying(ALuint source) {
   return state == AL_PLAYING;
 }
 
-/// OpenAL places sources in space. Its two loudspeakers stand 30 degrees to each side of the listener.
+/// OpenAL places sources in space: a pan is a point on the half circle in front of the listener.
 void setPan(ALuint source, float pan) {
-  const float angle = pan * std::numbers::pi_v<float> / 6;
-  alSource3f(source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+  alSource3f(source, AL_POSITION, pan, 0, -std::sqrt(1 - (pan * pan)));
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include "platform/store.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include "platform/database.h"
+#include "platform/files.h"
+#include "platform/unicode.h"
+#include "support/FullDisk.h"
+#include "support/TestDevice.h"
+
+namespace {
+
+using platform::readFile;
+using platform::Store;
+using platform::store;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StoreTest : public testing::Test {
+ protected:
+  [[nodiscard]] Store::Values onDisk() const { return platform::openDatabase(file)->read(); }
+
+  void restartWithFile(const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    device.restart();
+  }
+
+  TestDevice device;
+  std::string file = device.folder() + "/store.db";
+};
+
+TEST_F(StoreTest, EveryKindOfValueSurvivesARestart) {
+  using Float = std::numeric_limits<float>;
+  const Store::Values values{
+      {"int", std::numeric_limits<int>::min()},
+      {"float", 0.1F},
+      {"largest", Float::max()},
+      {"infinity", Float::infinity()},
+      {"-infinity", -Float::infinity()},
+      {"año'; DROP TABLE entries; --", std::string("ñ\0\xff,\n", 6)},
+      {"empty", std::string()},
+      {"digits", std::string("007")},
+      {"bool", true},
+      {"ints", std::vector{3, -1, 0}},
+      {"no ints", std::vector<int>()},
+      {"bools", std::vector{true, false}},
+  };
+  for (const auto& [key, value] : values) store().set(key, value);
+  device.restart();
+
+  EXPECT_EQ(store().values(), values);
+  EXPECT_EQ(store().find<int>("digits"), std::nullopt);
+  EXPECT_EQ(store().get<float>("int", 7), 7);
+  EXPECT_THAT(device.logs, IsEmpty());
+}
+
+TEST_F(StoreTest, AFileThatCannotBeReadIsSetAsideIntact) {
+  store().set("points", std::string(20000, 'x'));
+  store().commit();
+  const std::string good = readFile(file).value();
+  const std::vector<std::string> damaged{"This is no database, but it may be all that someone has.",
+                                         good.substr(0, good.size() / 2),
+                                         replaceAll(good, "entries", "another")};
+  for (const std::string& bytes : damaged) {
+    device.logs.clear();
+    restartWithFile(bytes);
+    EXPECT_THAT(store().values(), IsEmpty());
+    EXPECT_THAT(device.logs, Contains(HasSubstr("Set aside")));
+    store().set("new", 1);
+    store().commit();
+    EXPECT_EQ(onDisk(), (Store::Values{{"new", 1}}));
+  }
+  for (std::size_t i = 0; i < damaged.size(); ++i)
+    EXPECT_TRUE(readFile(file + ".damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
+}
+
+TEST_F(StoreTest, ADamagedRowReadsAsAbsent) {
+  store().set("number", 123456);
+  store().set("list", std::vector{77, 88});
+  store().set("kind", 1.5F);
+  store().set("sound", true);
+  store().commit();
+  std::string bytes = readFile(file).value();
+  for (const auto& [from, to] : {std::pair{"123456", "123x56"}, {"77,88", "77,,8"}, {"float", "fluff"}})
+    bytes = replaceAll(bytes, from, to);
+  restartWithFile(bytes);
+
+  EXPECT_EQ(store().values(), (Store::Values{{"sound", true}}));
+  EXPECT_EQ(device.logs.size(), 3);
+}
+
+TEST_F(StoreTest, AFullDiskTakesNoneOfACommitUntilThereIsRoom) {
+  store().set("a", 1);
+  store().commit();
+  store().set("a", 2);
+  store().set("b", std::string(100000, 'x'));
+  {
+    const FullDisk full(50000);
+    store().commit();
+  }
+  EXPECT_THAT(device.logs, Contains(HasSubstr("Cannot save")));
+  EXPECT_EQ(store().get<int>("a"), 2);
+  EXPECT_EQ(onDisk(), (Store::Values{{"a", 1}}));
+
+  store().set("c", 3);
+  store().commit();
+  EXPECT_TRUE(onDisk() == store().values());
+}
+
+TEST_F(StoreTest, AReadOnlyFolderIsStillRead) {
+  using std::filesystem::perms;
+  store().set("a", 1);
+  store().commit();
+  std::filesystem::permissions(file, perms(0444));
+  std::filesystem::permissions(device.folder(), perms(0555));
+  // Permissions do not bind root.
+  constexpr uid_t kNobody = 65534;
+  const uid_t user = geteuid();
+  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
+  device.restart();
+  store().set("a", store().get<int>("a") + 1);
+  store().commit();
+  ASSERT_EQ(seteuid(user), 0);
+  std::filesystem::permissions(device.folder(), perms::owner_all);
+
+  EXPECT_EQ(store().get<int>("a"), 2);
+  EXPECT_THAT(device.logs, testing::ElementsAre(HasSubstr("Cannot save")));
+  EXPECT_EQ(onDisk(), (Store::Values{{"a", 1}}));
+}
+
+TEST_F(StoreTest, TwoCopiesKeepEachOthersChanges) {
+  Store other(platform::openDatabase(file));
+  for (int round = 1; round <= 2; ++round) {
+    store().set("mine", round);
+    store().commit();
+    other.set("theirs", round);
+    other.commit();
+  }
+  EXPECT_EQ(onDisk(), (Store::Values{{"mine", 2}, {"theirs", 2}}));
+  EXPECT_THAT(device.logs, IsEmpty());
+}
+
+TEST_F(StoreTest, BeingKilledLeavesWholeCommits) {
+  for (int round = 1; round <= 8; ++round) {
+    std::array<int, 2> started{};
+    ASSERT_EQ(pipe(started.data()), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      Store own(platform::openDatabase(file));
+      for (int n = round * 1000000;; ++n) {
+        own.set("first", n);
+        own.set("long", std::vector(5000, n));
+        own.commit();
+        close(std::exchange(started[1], -1));
+      }
+    }
+    close(started[1]);
+    char none = 0;
+    EXPECT_EQ(read(started[0], &none, 1), 0);
+    close(started[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(1300 * round));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const Store found(platform::openDatabase(file));
+    EXPECT_GE(found.get<int>("first"), round * 1000000);
+    EXPECT_TRUE(found.get<std::vector<int>>("long") == std::vector(5000, found.get<int>("first")));
+  }
+  EXPECT_THAT(device.logs, IsEmpty());
+}
+
+}  // namespace
