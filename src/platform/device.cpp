@@ -39,7 +39,7 @@ Device::Device(Hardware hardware)
 }
 
 Device::~Device() {
-  store->commit();
+  store->flush();
   if (current == this) current = nullptr;
 }
 

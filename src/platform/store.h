@@ -45,10 +45,14 @@ class Store {
 
   /// Changes that could not be written are tried again with the next ones.
   void commit() {
-    if (changes_.empty()) return;
+    if (!changes_.empty()) flush();
+  }
+
+  /// Also tries them again when nothing is new, as the end of a run must.
+  void flush() {
     changes_.merge(unsaved_);
     unsaved_.clear();
-    if (!disk_->write(changes_)) unsaved_.swap(changes_);
+    if (!changes_.empty() && !disk_->write(changes_)) unsaved_.swap(changes_);
     changes_.clear();
   }
 

@@ -115,6 +115,17 @@ TEST_F(StoreTest, AFullDiskTakesNoneOfACommitUntilThereIsRoom) {
   EXPECT_TRUE(onDisk() == store().values());
 }
 
+TEST_F(StoreTest, WhatWasNotSavedIsTriedAgainOnLeaving) {
+  store().set("a", 1);
+  {
+    const FullDisk full;
+    store().commit();
+  }
+  EXPECT_THAT(onDisk(), IsEmpty());
+  device.restart();
+  EXPECT_EQ(store().get<int>("a"), 1);
+}
+
 TEST_F(StoreTest, AReadOnlyFolderIsStillRead) {
   using std::filesystem::perms;
   store().set("a", 1);
