@@ -6,13 +6,19 @@
 #include "engine/Sonidos.h"
 #include "platform/settings.h"
 #include "platform/web.h"
+#include "services/APIs.h"
 #include "services/ApiChallenges.h"
+#include "services/Publicidad.h"
 #include "text/Glosario.h"
+#include "varied/fortune/Tarot.h"
 
-void Datos_Globales::Init([[maybe_unused]] bool iniciar_ads, [[maybe_unused]] bool iniciar_apis) {
+void Datos_Globales::Init(bool iniciar_ads, bool iniciar_apis) {
   if (juego_inicializado) return;
   initTestBDDATA();
+  Tarot::Init();
   Sonidos::Init();
+  if (iniciar_apis) APIs::Init(0);
+  if (iniciar_ads) Publicidad::init();
   juego_inicializado = true;
   hay_conexion_a_internet = CheckConnection1(platform::setting("probe_url"));
   loadData();
@@ -26,8 +32,11 @@ bool Datos_Globales::CheckConnection1(const std::string& URL) {
 }
 
 void reiniciarProceso() {
+  Publicidad::Reset();
+  APIs::Reset();
   ApiChallenges::Reset();
   Datos_Globales::Reset();
+  Tarot::Reset();
   Sonidos::Reset();
   Glosario::Reset();
 }
