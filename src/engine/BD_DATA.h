@@ -12,25 +12,6 @@
 #include "platform/controller.h"
 #include "platform/pictures.h"
 
-namespace ui {
-class Node;
-}
-
-/// A game: the resource path of its layout and the way to put a controller on a copy of it.
-struct Plantilla {
-  std::string path;
-  std::unique_ptr<platform::Controller> (*crear)(const ui::Node& layout) = nullptr;
-
-  explicit operator bool() const { return crear != nullptr; }
-};
-
-template <class Manager>
-Plantilla plantilla(std::string path) {
-  return {std::move(path), [](const ui::Node& layout) -> std::unique_ptr<platform::Controller> {
-            return std::make_unique<Manager>(layout);
-          }};
-}
-
 /// One entry of the catalogue: its content, how it is run and its best score. Make one with `crearTest`.
 class BD_DATA {
  public:
@@ -54,7 +35,7 @@ class BD_DATA {
   /// The object constructed last, while it lives.
   static inline BD_DATA* instance = nullptr;
 
-  Plantilla prefab_game;
+  platform::Prefab prefab_game;
   TIPO_TEST tipo_test = TIPO_TEST::Burrometro;
   int total_question = 10;
 

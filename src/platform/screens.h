@@ -1,8 +1,13 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
+#include "platform/controller.h"
+
 namespace platform {
+
+using ScreenTable = std::map<int, Prefab>;
 
 /// Replaces the current screen with the one of that index when the frame ends. Of several requests in one
 /// frame the last holds.

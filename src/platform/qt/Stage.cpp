@@ -1,0 +1,215 @@
+#include "platform/qt/Stage.h"
+
+#include <QDirIterator>
+#include <QQmlContext>
+#include <stdexcept>
+
+#include "platform/device.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/popups.h"
+#include "platform/qt/items/Box.h"
+#include "platform/qt/items/FittedText.h"
+#include "platform/qt/items/Picture.h"
+#include "platform/qt/resources.h"
+#include "platform/qt/tree.h"
+#include "platform/schedule.h"
+#include "platform/store.h"
+
+namespace platform {
+namespace qt {
+namespace {
+
+Stage* the_stage = nullptr;
+
+void registerItems() {
+  [[maybe_unused]] static const bool registered = [] {
+    const char* module = "Sondara.Native";
+    qmlRegisterType<Control>(module, 1, 0, "Control");
+    qmlRegisterType<Tappable>(module, 1, 0, "Tappable");
+    qmlRegisterType<FittedText>(module, 1, 0, "FittedText");
+    qmlRegisterType<Picture>(module, 1, 0, "Picture");
+    qmlRegisterType<Box>(module, 1, 0, "Box");
+    qmlRegisterType<Zoom>(module, 1, 0, "Zoom");
+    return true;
+  }();
+}
+
+/// Layouts lie beside their controllers and have names of their own, so the last step of a path finds one.
+QUrl findLayout(const QString& path) {
+  const QString file = path.section('/', -1) + ".qml";
+  for (const char* folder : {":/src", ":/qml"})
+    if (QDirIterator found(folder, {file}, QDir::Files, QDirIterator::Subdirectories); found.hasNext())
+      return {"qrc" + found.next()};
+  throw std::logic_error("there is no layout \"" + path.toStdString() + '"');
+}
+
+std::optional<Key> keyOf(int code) {
+  switch (code) {
+    case Qt::Key_Back:
+    case Qt::Key_Escape: return Key::Back;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    default: break;
+  }
+  if (code >= Qt::Key_A && code <= Qt::Key_Z) return letterKey(static_cast<char>(code));
+  return std::nullopt;
+}
+
+}  // namespace
+
+Stage::Stage(ScreenTable screens, QSize size) : screens_(std::move(screens)) {
+  the_stage = this;
+  installFonts();
+  registerItems();
+  engine_.addImportPath("qrc:/qml");
+  window_.setTitle("Sondara");
+  window_.setColor(Qt::black);
+  window_.resize(size);
+  window_.contentItem()->setSize(size);
+  window_.installEventFilter(this);
+  root_ = create(layout("theme/Root"), window_.contentItem());
+  canvas_ = root_->findChild<QQuickItem*>("canvas");
+  page_ = root_->findChild<QQuickItem*>("page");
+  overlay_ = root_->findChild<QQuickItem*>("overlay");
+  device().showScores = [](const ScoreView& view) { popups::table(view.title, view.caption, view.rows); };
+}
+
+Stage::~Stage() {
+  clear();
+  takeRequestedScreen();
+  store().commit();
+  device().showScores = nullptr;
+  window_.removeEventFilter(this);
+  delete root_;
+  the_stage = nullptr;
+}
+
+Stage& Stage::current() {
+  if (!the_stage) throw std::logic_error("there is no window");
+  return *the_stage;
+}
+
+void Stage::frame() {
+  scheduler::runFrame();
+  while (const auto index = takeRequestedScreen()) show(*index);
+  store().commit();
+}
+
+void Stage::clear() {
+  for (QQuickItem* layer : {page_, overlay_})
+    while (!layer->childItems().isEmpty()) delete layer->childItems().constFirst();
+  controller_.reset();
+  input::endScreen();
+  scheduler::endScreen();
+  pointer_.reset();
+}
+
+void Stage::show(int index) {
+  const auto entry = screens_.find(index);
+  if (entry == screens_.end()) throw std::logic_error("there is no screen " + std::to_string(index));
+  clear();
+  screen_ = index;
+  controller_ = entry->second.create(ui::load(entry->second.path, nodeOf(page_)));
+}
+
+void Stage::setLandscapeForced(bool forced) {
+  const bool resizable = !(window_.windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+  const QSize size = window_.size();
+  if (forced && resizable && size.width() < size.height()) {
+    upright_ = size;
+    window_.resize(size.transposed());
+  } else if (!forced && upright_) {
+    if (resizable) window_.resize(*upright_);
+    upright_.reset();
+  }
+  root_->setProperty("landscapeForced", forced);
+}
+
+QQmlComponent& Stage::layout(const QString& path) {
+  auto& component = components_[path];
+  if (!component) component = std::make_unique<QQmlComponent>(&engine_, findLayout(path));
+  return *component;
+}
+
+QQmlComponent& Stage::primitive(const char* type) {
+  auto& component = components_[QString("QtQuick.") + type];
+  if (!component) {
+    component = std::make_unique<QQmlComponent>(&engine_);
+    component->setData(QByteArray("import QtQuick\n") + type + " {}", QUrl());
+  }
+  return *component;
+}
+
+QQuickItem* Stage::create(QQmlComponent& component, QQuickItem* parent) {
+  QQmlContext* context = component.creationContext();
+  auto* item = qobject_cast<QQuickItem*>(component.beginCreate(context ? context : engine_.rootContext()));
+  if (!item) throw std::logic_error(component.errorString().toStdString());
+  item->setParent(parent);
+  item->setParentItem(parent);
+  component.completeCreate();
+  return item;
+}
+
+bool Stage::popupOpen() const { return topModal(overlay_) != nullptr; }
+
+bool Stage::deliverKey(const QKeyEvent& event) {
+  const auto key = keyOf(event.key());
+  const bool down = event.type() == QEvent::KeyPress;
+  if (!key || (key != Key::Back && takesText(window_.activeFocusItem()))) return false;
+  if (event.isAutoRepeat()) return true;
+  if (!popupOpen())
+    input::deliver(*key, down);
+  else if (key == Key::Back && down)
+    QMetaObject::invokeMethod(topModal(overlay_), "dismissed");
+  return true;
+}
+
+void Stage::deliverPointer(const QPointerEvent& event) {
+  for (const QEventPoint& point : event.points()) {
+    const bool down = point.state() == QEventPoint::Pressed && !pointer_ && !popupOpen();
+    const bool up = point.state() == QEventPoint::Released && pointer_ == point.id();
+    if (!down && !up) continue;
+    pointer_ = down ? std::optional(point.id()) : std::nullopt;
+    const QPointF at = point.scenePosition();
+    input::deliver({down, {static_cast<float>(at.x()), static_cast<float>(at.y())}});
+  }
+}
+
+bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (onInput && (event->isInputEvent() || event->type() == QEvent::InputMethod)) onInput();
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return deliverKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+      const auto& mouse = *static_cast<QMouseEvent*>(event);
+      // A touch that nothing took comes again as a mouse event.
+      if (mouse.button() == Qt::LeftButton && mouse.source() == Qt::MouseEventNotSynthesized)
+        deliverPointer(mouse);
+      break;
+    }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: deliverPointer(*static_cast<QTouchEvent*>(event)); break;
+    case QEvent::TouchCancel: pointer_.reset(); break;
+    default: break;
+  }
+  return false;
+}
+
+}  // namespace qt
+
+Vec2 canvasSize() {
+  const QQuickItem* canvas = qt::Stage::current().canvas();
+  return {static_cast<float>(canvas->width()), static_cast<float>(canvas->height())};
+}
+
+bool isLandscape() { return canvasSize().x > canvasSize().y; }
+void forceLandscape() { qt::Stage::current().setLandscapeForced(true); }
+void autoRotate() { qt::Stage::current().setLandscapeForced(false); }
+ui::Node overlay() { return qt::nodeOf(qt::Stage::current().overlay()); }
+
+}  // namespace platform

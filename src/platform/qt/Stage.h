@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/screens.h"
+
+namespace platform::qt {
+
+/// The window with its canvas and the current screen. It runs a frame when told to, so that the app's loop
+/// and a test's virtual clock can both drive it. There is one at a time, and it needs a `Device`.
+class Stage final : public QObject {
+ public:
+  Stage(ScreenTable screens, QSize size);
+  ~Stage() override;
+
+  static Stage& current();
+
+  /// Runs what is due, then ends the frame: changes the screen if one was asked for and commits the store.
+  void frame();
+
+  /// Called for every input event, after which a frame is needed.
+  std::function<void()> onInput;
+
+  [[nodiscard]] QQuickWindow& window() { return window_; }
+  [[nodiscard]] QQuickItem* canvas() const { return canvas_; }
+  [[nodiscard]] QQuickItem* overlay() const { return overlay_; }
+  /// -1 before the first.
+  [[nodiscard]] int screen() const { return screen_; }
+  [[nodiscard]] QQmlEngine& engine() { return engine_; }
+
+  void setLandscapeForced(bool forced);
+
+  QQmlComponent& layout(const QString& path);
+  QQmlComponent& primitive(const char* type);
+  QQuickItem* create(QQmlComponent& component, QQuickItem* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void show(int index);
+  void clear();
+  bool deliverKey(const QKeyEvent& event);
+  void deliverPointer(const QPointerEvent& event);
+  [[nodiscard]] bool popupOpen() const;
+
+  ScreenTable screens_;
+  QQmlEngine engine_;
+  std::map<QString, std::unique_ptr<QQmlComponent>> components_;
+  QQuickWindow window_;
+  QQuickItem* root_ = nullptr;
+  QQuickItem* canvas_ = nullptr;
+  QQuickItem* page_ = nullptr;
+  QQuickItem* overlay_ = nullptr;
+  std::unique_ptr<Controller> controller_;
+  int screen_ = -1;
+  /// The user's upright size, while we have turned the window.
+  std::optional<QSize> upright_;
+  std::optional<int> pointer_;
+};
+
+}  // namespace platform::qt

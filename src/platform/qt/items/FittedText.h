@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/markup.h"
+#include "platform/qt/items/Control.h"
+
+namespace platform::qt {
+
+/// Shows our markup in a `Text` item, its `body`, at the largest size from `size` down to `minSize` at which
+/// it fits. Qt cannot do that alone: it only fits text without absolute sizes, and its markup loads pictures.
+/// The implicit size is what the text needs at `size`.
+class FittedText : public Control {
+  Q_OBJECT
+  Q_PROPERTY(QString text MEMBER text_ NOTIFY textChanged)
+  Q_PROPERTY(bool plain MEMBER plain_ NOTIFY styleChanged)
+  Q_PROPERTY(bool bold MEMBER bold_ NOTIFY styleChanged)
+  Q_PROPERTY(bool wraps MEMBER wraps_ NOTIFY styleChanged)
+  Q_PROPERTY(int size MEMBER size_ NOTIFY sizeChanged)
+  Q_PROPERTY(int minSize MEMBER min_size_ NOTIFY styleChanged)
+  /// Width kept free on the right, for a scroll bar.
+  Q_PROPERTY(qreal gutter MEMBER gutter_ NOTIFY styleChanged)
+  Q_PROPERTY(QQuickItem* body MEMBER body_ NOTIFY styleChanged)
+
+ public:
+  explicit FittedText(QQuickItem* parent = nullptr);
+
+  [[nodiscard]] QQuickItem* body() const { return body_; }
+  /// The text as it is read, without markup.
+  [[nodiscard]] QString shownText() const;
+
+ Q_SIGNALS:
+  void textChanged();
+  void sizeChanged();
+  void styleChanged();
+
+ protected:
+  void updatePolish() override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+ private:
+  void invalidate();
+  void present(const std::vector<ui::Run>& runs, int size);
+  [[nodiscard]] bool fits() const;
+
+  QString text_;
+  bool plain_ = false;
+  bool bold_ = false;
+  bool wraps_ = true;
+  int size_ = 28;
+  int min_size_ = 20;
+  qreal gutter_ = 0;
+  QQuickItem* body_ = nullptr;
+  bool stale_ = true;
+};
+
+}  // namespace platform::qt

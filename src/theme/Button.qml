@@ -1,0 +1,70 @@
+import QtQuick
+import Sondara
+
+// A raised button with a label, an icon or both. Other content goes on its face.
+Tappable {
+    id: button
+
+    default property alias content: face.data
+    property string text
+    property bool plain: false
+    property int textSize: Theme.textButton
+    property bool bold: true
+    property string icon
+    property real iconSize: 40
+    property color color: Theme.teal
+    property color ink: Theme.inkOn(color)
+    // White leaves a colour picture as it is.
+    property color iconTint: ink
+    property real radius: Theme.radius
+    property real padding: 16
+    // Off where a disabled button must keep a colour that means something.
+    property bool dims: true
+    readonly property real lip: 6
+
+    readonly property real iconRoom: icon && text ? iconSize + 12 : 0
+
+    implicitWidth: Math.max(Theme.touch, label.implicitWidth + iconRoom + 2 * padding + 16)
+    implicitHeight: Math.max(Theme.control, text ? label.implicitHeight + 20 + lip : 0)
+    opacity: enabled || !dims ? 1 : 0.45
+
+    Box {
+        y: button.lip
+        width: button.width
+        height: button.height - y
+        radius: button.radius
+        color: Qt.tint(button.color, Qt.rgba(0.15, 0.03, 0.25, 0.3 * button.color.a))
+    }
+    Box {
+        id: face
+        y: button.down ? button.lip - 1 : 0
+        width: button.width
+        height: button.height - button.lip
+        radius: button.radius
+        color: button.down ? Qt.darker(button.color, 1.08) : button.color
+
+        Picture {
+            visible: button.icon !== ""
+            source: button.icon
+            color: button.iconTint
+            x: button.text ? label.x + (label.width - label.body.contentWidth) / 2 - button.iconRoom
+                           : (face.width - width) / 2
+            y: (face.height - height) / 2
+            width: button.iconSize
+            height: button.iconSize
+        }
+        Label {
+            id: label
+            visible: button.text !== ""
+            x: button.padding + button.iconRoom
+            y: 4
+            width: face.width - x - button.padding
+            height: face.height - 8
+            text: button.text
+            plain: button.plain
+            size: button.textSize
+            bold: button.bold
+            color: button.ink
+        }
+    }
+}

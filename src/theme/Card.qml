@@ -1,0 +1,7 @@
+import QtQuick
+import Sondara
+
+Box {
+    color: Theme.white
+    radius: Theme.radiusCard
+}
