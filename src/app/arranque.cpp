@@ -4,6 +4,7 @@
 
 #include "engine/Datos_Globales.h"
 #include "engine/Sonidos.h"
+#include "gameplay/ManagerGameplay.h"
 #include "platform/settings.h"
 #include "platform/web.h"
 #include "services/APIs.h"
@@ -11,14 +12,16 @@
 #include "services/Publicidad.h"
 #include "text/Glosario.h"
 #include "varied/fortune/Tarot.h"
+#include "widgets/ButtonTestLevelmap.h"
 
 void Datos_Globales::Init(bool iniciar_ads, bool iniciar_apis) {
   if (juego_inicializado) return;
   initTestBDDATA();
   Tarot::Init();
   Sonidos::Init();
-  if (iniciar_apis) APIs::Init(0);
+  if (iniciar_apis) APIs::Init(APIs::GOOGLEPLAY);
   if (iniciar_ads) Publicidad::init();
+  ButtonTestLevelmap::init();
   juego_inicializado = true;
   hay_conexion_a_internet = CheckConnection1(platform::setting("probe_url"));
   loadData();
@@ -32,9 +35,10 @@ bool Datos_Globales::CheckConnection1(const std::string& URL) {
 }
 
 void reiniciarProceso() {
-  Publicidad::Reset();
   APIs::Reset();
+  Publicidad::Reset();
   ApiChallenges::Reset();
+  ManagerGameplay::Reset();
   Datos_Globales::Reset();
   Tarot::Reset();
   Sonidos::Reset();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Datos_Globales.h"
+#include "games/timed/Coordinacion.h"
 #include "quizzes/knowledge/knowledge.h"
 #include "quizzes/personality/personality.h"
 #include "quizzes/pictures/caminos.h"
@@ -28,6 +29,7 @@ std::vector<Entrada> catalogo() {
       entrada<Profesiones>,
       entrada<Arbol>,
       entrada<Ortografia>,
+      entrada<Coordinacion>,
       entrada<Cortexia>,
       entrada<Fortunel>,
       entrada<Caracter>,

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/screens.h"
+
+/// Every screen, by its index.
+platform::ScreenTable pantallas();

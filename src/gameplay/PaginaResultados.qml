@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Sondara
+import "../widgets"
+
+Pagina {
+    // A line that is left empty takes no room.
+    component Linea: Label {
+        Layout.preferredHeight: text === "" ? 0 : implicitHeight
+        Layout.topMargin: text === "" ? -parent.spacing : 0
+    }
+
+    Linea { objectName: "txt_titulo_resultado"; size: Theme.textHeading; bold: true; color: Theme.purple }
+    Picture {
+        objectName: "img_resultados"
+        source: "graphics/Tests/Generico/resultado2"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: 480
+        Layout.maximumHeight: Theme.landscape ? (descripcion.cifra ? 100 : 170) : 400
+
+        Picture { objectName: "img_results"; visible: false; anchors.fill: parent }
+    }
+    Linea {
+        // One large figure in place of a description.
+        property bool cifra: false
+
+        id: descripcion
+        objectName: "txt_descripcion_resultado"
+        bold: cifra
+        wraps: !cifra
+        color: cifra ? Theme.teal : Theme.ink
+        Layout.maximumHeight: cifra ? (Theme.landscape ? 120 : 220) : Number.POSITIVE_INFINITY
+    }
+    Linea { objectName: "txt_your_score"; size: Theme.textHeading; bold: true; color: Theme.purple }
+    Linea { objectName: "txt_best_score"; size: Theme.textButton; bold: true; color: Theme.teal }
+
+    botones: [
+        Button { objectName: "bt_mostrar_resultados_extra"; icon: Theme.icon("list"); color: Theme.violet; textSize: Theme.textBody; Layout.fillWidth: true },
+        Button { objectName: "bt_compartir"; icon: Theme.icon("share"); Layout.fillWidth: true },
+        RowLayout {
+            spacing: 12
+
+            IconButton { objectName: "bt_highscore_resultados"; glyph: "trophy"; implicitWidth: 84; implicitHeight: 96 }
+            IconButton { objectName: "bt_reiniciar"; visible: false; glyph: "restart"; implicitWidth: 84; implicitHeight: 96 }
+            Button { objectName: "bt_salir"; color: Theme.yellow; implicitHeight: 96; Layout.fillWidth: true }
+        }
+    ]
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Sondara
+import "../widgets"
+
+ColumnLayout {
+    anchors.fill: parent
+    spacing: Theme.margin
+
+    CuadroPregunta { Layout.fillHeight: true; label.size: Theme.textTitle; Layout.preferredHeight: 1 }
+    Bar { objectName: "slider_score"; implicitHeight: 32 }
+    RowLayout {
+        objectName: "cuadro_opciones"
+        spacing: Theme.margin
+        Layout.fillHeight: false
+        Layout.bottomMargin: Theme.landscape ? 0 : 120
+    }
+    Template {
+        objectName: "opcion"
+
+        Button {
+            property bool afirma: false
+
+            objectName: "opciones"
+            textSize: Theme.textTitle
+            color: afirma ? Theme.green : Theme.red
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: Theme.landscape ? 120 : 170
+        }
+    }
+}
