@@ -4,11 +4,16 @@
 #include <array>
 #include <string>
 
+#include "support/TemporaryFolder.h"
+
 void ensureApplication() {
   if (QCoreApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
   qputenv("QML_DISABLE_DISK_CACHE", "1");
+  // Qt warns where there is no login to have set it.
+  static const TemporaryFolder runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().c_str());
   static std::string name = "sondara";
   static std::array<char*, 2> arguments{name.data(), nullptr};
   static int count = 1;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "support/Driver.h"
+
+// A player takes over once the test has come in after its instruction page. It plays to the end by real
+// input, and calls `expectSoundPage` on each page on the way.
+
+void answerQuestions(Driver& driver);
+void playCoordinacion(Driver& driver);

@@ -1,0 +1,118 @@
+// Plays every test of the catalogue to its end.
+#include <ostream>
+
+#include "engine/Datos_Globales.h"
+#include "gameplay/ManagerGameplay.h"
+#include "playthrough/players.h"
+#include "support/pages.h"
+
+namespace {
+
+struct Row {
+  const char* name;
+  int id;
+  /// For a test with a screen of its own, the player starts as that screen opens and ends where it likes.
+  void (*play)(Driver&);
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+void followLink(Driver& driver) {
+  expectSoundPage(driver, "leave");
+  driver.tap("Si");
+  EXPECT_THAT(driver.device.links, testing::ElementsAre(testing::StartsWith("market://details?id=")));
+}
+
+using enum BD_DATA::TIPO_TEST;
+
+// clang-format off
+const Row kRows[] = {
+    {"Cortexia", 41, followLink},
+    {"Fortunel", 19, followLink},
+    {"AB", 24, answerQuestions},
+    {"Animal", 0, answerQuestions},
+    {"Animales", 1, answerQuestions},
+    {"Burrometro", 2, answerQuestions},
+    {"Burrometro2", 9, answerQuestions},
+    {"Burrometro3", 21, answerQuestions},
+    {"Burrometro4", 33, answerQuestions},
+    {"Burrometro5", 38, answerQuestions},
+    {"Burrometro6", 48, answerQuestions},
+    {"Burrometro7", 66, answerQuestions},
+    {"Caracter", 69, answerQuestions},
+    {"Cartoon", 4, answerQuestions},
+    {"Celos", 68, answerQuestions},
+    {"Ecologico", 61, answerQuestions},
+    {"Feometro", 13, answerQuestions},
+    {"Fiesta", 5, answerQuestions},
+    {"Friendzone", 44, answerQuestions},
+    {"Ganas", 7, answerQuestions},
+    {"Internet", 8, answerQuestions},
+    {"Meme", 43, answerQuestions},
+    {"Ortografia", 11, answerQuestions},
+    {"Padres", 37, answerQuestions},
+    {"Pers", 10, answerQuestions},
+    {"Profesiones", 42, answerQuestions},
+    {"RazonamientoVerbal", 59, answerQuestions},
+    {"Timidez", 51, answerQuestions},
+    {"Transito", 35, answerQuestions},
+    {"Zombie", 36, answerQuestions},
+    {"Coordinacion", 40, playCoordinacion},
+};
+// clang-format on
+
+void tapInCatalogue(Driver& driver, int test) {
+  const std::string icon = platform::loadSheet("graphics/ui/bt_levelmap").at(test).path;
+  for (const Widget& button : driver.all("button"))
+    if (button.picture == icon) return driver.tap(button);
+  throw DriverError("the catalogue lacks the test");
+}
+
+void readResult(Driver& driver) {
+  driver.wait(1);
+  ASSERT_TRUE(driver.shown("Resultados"));
+  EXPECT_FALSE(driver.shown("Gameplay"));
+  expectSoundPage(driver, "result");
+  if (driver.shown("bt_mostrar_resultados_extra")) {
+    driver.tap("bt_mostrar_resultados_extra");
+    EXPECT_NE(driver.text("txt_resultados_extra"), "");
+    expectSoundPage(driver, "answers");
+    driver.tap("bt_cerrar_resultados_extra");
+  }
+  driver.tap("bt_salir");
+  // A long play has earned the house ad.
+  EXPECT_THAT(driver.currentScreen(),
+              testing::AnyOf(Datos_Globales::SCENE_LEVELMAP, Datos_Globales::SCENE_SPONSOR));
+}
+
+class PlayThrough : public testing::TestWithParam<Row> {};
+
+TEST_P(PlayThrough, Plays) {
+  Driver driver;
+  driver.screen(Datos_Globales::SCENE_LEVELMAP);
+  tapInCatalogue(driver, GetParam().id);
+  const BD_DATA& test = *Datos_Globales::ACTUAL_BD_DATA;
+  const bool hosted = driver.currentScreen() == Datos_Globales::SCENE_GAMEPLAY;
+  if (hosted) {
+    driver.wait(0.8);
+    expectSoundPage(driver, "instructions");
+    driver.tap("bt_continuar");
+    driver.wait(test.onlyLandscapeMode ? 1.55 : 0.55);
+  }
+  GetParam().play(driver);
+  if (hosted && test.tipo_test != APPs) readResult(driver);
+  EXPECT_THAT(driver.device.logs, testing::Not(testing::Contains(ManagerGameplay::YA_TERMINADO)));
+  EXPECT_THAT(driver.takeWarnings(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, PlayThrough, testing::ValuesIn(kRows), testing::PrintToStringParamName());
+
+TEST(PlayThroughTable, HasARowForEveryRegisteredTest) {
+  const TestDevice device;
+  Datos_Globales::initTestBDDATA();
+  for (const BD_DATA* test : Datos_Globales::tests_en_orden)
+    EXPECT_THAT(kRows, testing::Contains(testing::Field(&Row::id, test->MY_INDEX_TEST))) << test->testTitle;
+  Datos_Globales::Reset();
+}
+
+}  // namespace

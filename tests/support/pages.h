@@ -1,0 +1,25 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/unicode.h"
+#include "support/Driver.h"
+
+/// Runs the layout check on the screen as it stands at all six window sizes, and gives the window its size
+/// back. If SONDARA_SHOTS names a folder, it also saves a picture at each size there.
+inline void expectSoundPage(Driver& driver, const std::string& page) {
+  const WindowSize before = driver.windowSize();
+  const char* shots = std::getenv("SONDARA_SHOTS");
+  const std::string test =
+      replaceAll(testing::UnitTest::GetInstance()->current_test_info()->name(), "/", "-");
+  for (const WindowSize size : kWindowSizes) {
+    driver.resize(size);
+    const std::string at = std::to_string(size.width) + 'x' + std::to_string(size.height);
+    EXPECT_THAT(driver.checkLayout(), testing::IsEmpty()) << page << " at " << at;
+    if (shots) driver.shot(std::string(shots) + '/' + test + '.' + page + '.' + at + ".png");
+  }
+  driver.resize(before);
+}
