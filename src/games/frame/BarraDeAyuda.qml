@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import Sondara
+import "../../widgets"
+
+// A page of text between its two buttons, along the top of a turned screen.
+RowLayout {
+    component Paso: Button {
+        textSize: Theme.textSmall + 2
+        padding: 6
+        implicitWidth: 132
+        Layout.fillHeight: true
+    }
+
+    width: parent.width
+    height: 104
+    spacing: 12
+
+    Paso { objectName: "bt_anterior"; color: Theme.violet }
+    CuadroPregunta { padding: 6; radius: Theme.radius; label.size: Theme.textBody; Layout.fillHeight: true }
+    Paso { objectName: "bt_siguiente" }
+}
