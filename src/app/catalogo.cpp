@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Datos_Globales.h"
+#include "games/puzzles/Logica.h"
 #include "games/timed/Coordinacion.h"
 #include "quizzes/knowledge/knowledge.h"
 #include "quizzes/personality/personality.h"
@@ -26,6 +27,7 @@ std::vector<Entrada> catalogo() {
   // clang-format off
   return {
       entrada<Transito>,
+      entrada<Logica>,
       entrada<Profesiones>,
       entrada<Arbol>,
       entrada<Ortografia>,

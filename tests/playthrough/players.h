@@ -6,4 +6,5 @@
 // input, and calls `expectSoundPage` on each page on the way.
 
 void answerQuestions(Driver& driver);
+void playLogica(Driver& driver);
 void playCoordinacion(Driver& driver);

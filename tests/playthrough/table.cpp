@@ -57,6 +57,7 @@ const Row kRows[] = {
     {"Timidez", 51, answerQuestions},
     {"Transito", 35, answerQuestions},
     {"Zombie", 36, answerQuestions},
+    {"Logica", 58, playLogica},
     {"Coordinacion", 40, playCoordinacion},
 };
 // clang-format on
