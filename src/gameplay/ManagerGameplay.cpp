@@ -5,6 +5,7 @@
 #include "engine/Datos_Globales.h"
 #include "engine/Sonidos.h"
 #include "engine/barajar.h"
+#include "gameplay/ManagerCaminos.h"
 #include "gameplay/ManagerNormalText.h"
 #include "gameplay/ManagerTestBoolean.h"
 #include "platform/display.h"
@@ -124,10 +125,10 @@ void ManagerGameplay::EntrarGameplay() {
   switch (test_data->tipo_test) {
     case TIPO_TEST::Burrometro:
     case TIPO_TEST::Personalidad: return AbrirPanel<ManagerNormalText>(PANEL_TEXTO, "gameplay/PanelTexto");
+    case TIPO_TEST::Caminos: return AbrirPanel<ManagerCaminos>(PANEL_CAMINOS, "gameplay/PanelCaminos");
     case TIPO_TEST::SiONO: return AbrirPanel<ManagerTestBoolean>(PANEL_SI_O_NO, "gameplay/PanelSiONo");
     case TIPO_TEST::Mental: return AbrirJuego(PANEL_MENTAL);
     case TIPO_TEST::Otro: return AbrirJuego(PANEL_OTRO);
-    case TIPO_TEST::Caminos:
     case TIPO_TEST::APPs: break;
   }
 }

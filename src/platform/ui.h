@@ -205,6 +205,22 @@ class TextField : public Node {
   void onSubmit(Action action) const { handle("submit", std::move(action)); }
 };
 
+/// A `DrawingPad`. It takes strokes while it is interactable.
+class Drawing : public Node {
+ public:
+  static constexpr std::string_view kKind = "drawing";
+  using Node::Node;
+
+  /// The resource path of the blank page.
+  void setPage(const std::string& path) const { set("source", path); }
+  /// The width is in the units of the page's picture.
+  void setBrush(Color color, float width) const;
+  /// Back to the blank page.
+  void reset() const;
+  /// How much of the page was painted anew the last time that any of it was, from 0 to 1.
+  [[nodiscard]] double repainted() const { return number("repainted"); }
+};
+
 /// A `CellGrid`.
 class Grid : public Node {
  public:

@@ -6,5 +6,6 @@
 // input, and calls `expectSoundPage` on each page on the way.
 
 void answerQuestions(Driver& driver);
+void drawAndAnswer(Driver& driver);
 void playLogica(Driver& driver);
 void playCoordinacion(Driver& driver);

@@ -57,6 +57,13 @@ const Row kRows[] = {
     {"Timidez", 51, answerQuestions},
     {"Transito", 35, answerQuestions},
     {"Zombie", 36, answerQuestions},
+    {"Caminos", 16, answerQuestions},
+    {"Caminos2", 27, answerQuestions},
+    {"Caminos3", 46, answerQuestions},
+    {"Caminos4", 54, answerQuestions},
+    {"Huevo", 30, answerQuestions},
+    {"Manos", 56, answerQuestions},
+    {"Arbol", 71, drawAndAnswer},
     {"Logica", 58, playLogica},
     {"Coordinacion", 40, playCoordinacion},
 };

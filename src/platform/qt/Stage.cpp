@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/popups.h"
 #include "platform/qt/items/Box.h"
+#include "platform/qt/items/DrawingPad.h"
 #include "platform/qt/items/FittedText.h"
 #include "platform/qt/items/Picture.h"
 #include "platform/qt/resources.h"
@@ -30,6 +31,7 @@ void registerItems() {
     qmlRegisterType<FittedText>(module, 1, 0, "FittedText");
     qmlRegisterType<Picture>(module, 1, 0, "Picture");
     qmlRegisterType<Box>(module, 1, 0, "Box");
+    qmlRegisterType<DrawingPad>(module, 1, 0, "DrawingPad");
     qmlRegisterType<Zoom>(module, 1, 0, "Zoom");
     return true;
   }();

@@ -8,6 +8,7 @@
 
 #include "platform/qt/Stage.h"
 #include "platform/qt/items/Control.h"
+#include "platform/qt/items/DrawingPad.h"
 #include "platform/qt/items/Picture.h"
 #include "platform/qt/still.h"
 #include "platform/qt/tree.h"
@@ -255,6 +256,15 @@ void Button::setPlainText(const std::string& text) const {
 void Dropdown::setOptions(const std::vector<std::string>& options) const {
   setValue(0);
   set("options", options);
+}
+
+void Drawing::setBrush(Color color, float width) const {
+  set("brushColor", color);
+  set("brushWidth", width);
+}
+
+void Drawing::reset() const {
+  if (auto* pad = qobject_cast<DrawingPad*>(itemOf(*this))) pad->reset();
 }
 
 std::shared_ptr<Node::Impl> Template::instantiate(const Node& parent) const {

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Sondara
+import "../widgets"
+
+// The question over its pictures, all of them in sight.
+Item {
+    anchors.fill: parent
+
+    // Also holds the copy of the question that slides away.
+    Item {
+        anchors.fill: parent
+
+        Item {
+            id: vista
+            objectName: "vista_pregunta"
+            anchors.fill: parent
+
+            CuadroPregunta {
+                id: enunciado
+                width: vista.width
+                height: Theme.landscape ? Math.max(96, Math.min(implicitHeight, vista.height * 0.47))
+                                        : Math.max(vista.height * 0.24, Math.min(implicitHeight, vista.height * 0.4))
+                label.size: Theme.landscape ? Theme.textBody : 32
+            }
+            RejillaDeImagenes {
+                id: rejilla
+                objectName: "cuadro_opciones"
+                anchors { fill: parent; topMargin: enunciado.height + Theme.gap }
+            }
+            Template {
+                objectName: "opcion"
+
+                Button {
+                    id: opcion
+
+                    readonly property rect lugar: rejilla.lugarDe(opcion)
+
+                    objectName: "opciones"
+                    x: lugar.x
+                    y: lugar.y
+                    width: lugar.width
+                    height: lugar.height
+
+                    Picture {
+                        objectName: "img_opcion"
+                        anchors { fill: parent; margins: 8; bottomMargin: Math.max(8, rejilla.altoRotulo) }
+                    }
+                    Label {
+                        objectName: "txt_opcion"
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 8; rightMargin: 8 }
+                        height: rejilla.altoRotulo
+                        size: 26
+                        bold: true
+                        color: opcion.ink
+                    }
+                }
+            }
+        }
+    }
+    PasoDeDibujo { objectName: "draw_manager"; visible: false }
+    // In the header's row, which the title has left free.
+    Button {
+        objectName: "bt_show_image"
+        visible: false
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.gap }
+        height: 80
+        icon: Theme.icon("eye")
+        textSize: Theme.textBody
+    }
+}

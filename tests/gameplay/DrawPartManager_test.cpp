@@ -1,0 +1,142 @@
+#include "engine/TestIds.h"
+#include "playthrough/players.h"
+#include "support/pages.h"
+
+namespace {
+
+/// A point of the page as it is shown now, given in fractions of its width and height.
+Vec2 onPage(Driver& driver, Vec2 at) {
+  const Widget page = driver.get("sprite_to_change");
+  return {page.x + page.w * at.x, page.y + page.h * at.y};
+}
+
+/// In a single move, as the fastest hand would.
+void stroke(Driver& driver, Vec2 from, Vec2 to) { driver.drag(onPage(driver, from), onPage(driver, to), 0); }
+
+void finish(Driver& driver) {
+  driver.tap("bt_seguir");
+  driver.tap("Si");
+}
+
+struct DrawingStep : testing::Test {
+  DrawingStep() {
+    driver.open(TestIds::TEST_ARBOL);
+    driver.wait(0.8);
+    driver.tap("bt_continuar");
+    driver.wait(0.55);
+  }
+
+  /// How many pixels' worth of ink a short vertical cut through a point of the page crosses.
+  float ink(Vec2 at) {
+    const Vec2 center = onPage(driver, at);
+    float total = 0;
+    for (int dy = -9; dy <= 9; ++dy) total += 1 - driver.pixel(center + Vec2{0, static_cast<float>(dy)}).g;
+    return total;
+  }
+
+  Driver driver;
+};
+
+TEST_F(DrawingStep, FollowsTheMouseAndTheFirstFingerWithoutGaps) {
+  stroke(driver, {0.1F, 0.2F}, {0.9F, 0.2F});
+  driver.touch(1, onPage(driver, {0.1F, 0.5F}));
+  driver.touch(2, onPage(driver, {0.1F, 0.8F}));
+  driver.slide(1, onPage(driver, {0.9F, 0.5F}));
+  driver.slide(2, onPage(driver, {0.9F, 0.8F}));
+  driver.lift(1);
+  driver.lift(2);
+  for (const float x : {0.15F, 0.5F, 0.85F}) {
+    EXPECT_GT(ink({x, 0.2F}), 1.5) << x;
+    EXPECT_GT(ink({x, 0.5F}), 1.5) << x;
+    EXPECT_EQ(ink({x, 0.8F}), 0) << "a resting palm draws nothing";
+  }
+  EXPECT_EQ(ink({0.5F, 0.35F}), 0) << "one stroke does not run on into the next";
+
+  driver.click(onPage(driver, {0.5F, 0.65F}));
+  EXPECT_GT(ink({0.5F, 0.65F}), 0.5) << "a tap leaves a dot";
+  EXPECT_LT(driver.get("draw_manager").node.get<ui::Drawing>("sprite_to_change").repainted(), 0.01);
+}
+
+TEST_F(DrawingStep, TheBrushesDrawThinOrThickAndTheWhiteOneErases) {
+  stroke(driver, {0.1F, 0.2F}, {0.9F, 0.2F});
+  const float thin = ink({0.5F, 0.2F});
+  driver.tap("bt_tamano");
+  EXPECT_EQ(driver.get("bt_tamano").picture, "graphics/ui/draw/thick");
+  driver.tap("bt_reset");
+  EXPECT_EQ(ink({0.5F, 0.2F}), 0);
+
+  stroke(driver, {0.1F, 0.5F}, {0.9F, 0.5F});
+  EXPECT_NEAR(ink({0.5F, 0.5F}), 3 * thin, 0.5) << "clearing keeps the brush";
+  driver.tap("bt_color");
+  EXPECT_EQ(driver.get("bt_color").picture, "graphics/ui/draw/white");
+  stroke(driver, {0.5F, 0.3F}, {0.5F, 0.7F});
+  EXPECT_EQ(ink({0.5F, 0.5F}), 0);
+
+  driver.tap("bt_color");
+  driver.tap("bt_tamano");
+  stroke(driver, {0.1F, 0.8F}, {0.9F, 0.8F});
+  EXPECT_NEAR(ink({0.5F, 0.8F}), thin, 0.3);
+}
+
+TEST_F(DrawingStep, KeepsTheDrawingWhenTheDeviceTurns) {
+  stroke(driver, {0.1F, 0.9F}, {0.4F, 0.9F});
+  driver.resize({1024, 768});
+  stroke(driver, {0.6F, 0.1F}, {0.9F, 0.1F});
+  for (const WindowSize size : {WindowSize{640, 360}, WindowSize{360, 640}}) {
+    driver.resize(size);
+    EXPECT_GT(ink({0.25F, 0.9F}), 1);
+    EXPECT_GT(ink({0.75F, 0.1F}), 1);
+    EXPECT_EQ(ink({0.5F, 0.9F}), 0);
+  }
+}
+
+TEST_F(DrawingStep, FinishesOnceAndOnlyWhenConfirmed) {
+  stroke(driver, {0.1F, 0.5F}, {0.9F, 0.5F});
+  driver.tap("bt_seguir");
+  driver.tap("No");
+  EXPECT_GT(ink({0.5F, 0.5F}), 1);
+  EXPECT_FALSE(driver.shown("txt_pregunta"));
+
+  // A finger that was already on the button asks again when it lifts, under the open pop-up.
+  driver.touch(1, driver.get("bt_seguir").center());
+  driver.tap("bt_seguir");
+  driver.lift(1);
+  driver.tap("Si");
+  driver.wait(1);
+  EXPECT_EQ(driver.text("txt_paginacion"), "1/9");
+  EXPECT_FALSE(driver.shown("popup_yes"));
+}
+
+TEST_F(DrawingStep, AFinishedDrawingCanOnlyBeLookedAt) {
+  stroke(driver, {0.1F, 0.5F}, {0.9F, 0.5F});
+  finish(driver);
+  driver.tap("opciones");
+  driver.tap("Ver imagen");
+  for (const char* gone : {"bt_reset", "bt_color", "bt_tamano", "opciones"})
+    EXPECT_FALSE(driver.shown(gone)) << gone;
+  EXPECT_EQ(driver.get("bt_seguir").color, Color::rgb(0xEA6566));
+  stroke(driver, {0.1F, 0.2F}, {0.9F, 0.2F});
+  EXPECT_EQ(ink({0.5F, 0.2F}), 0);
+  EXPECT_GT(ink({0.5F, 0.5F}), 1);
+
+  driver.wait(0.55);
+  driver.tap("bt_seguir");
+  EXPECT_EQ(driver.text("txt_paginacion"), "2/9");
+  driver.tap("opciones");
+  EXPECT_EQ(driver.text("txt_paginacion"), "3/9");
+}
+
+}  // namespace
+
+void drawAndAnswer(Driver& driver) {
+  const std::vector<Vec2> crown = {{0.5F, 0.1F}, {0.15F, 0.7F}, {0.85F, 0.7F}, {0.5F, 0.1F}};
+  for (std::size_t i = 1; i < crown.size(); ++i) stroke(driver, crown[i - 1], crown[i]);
+  driver.tap("bt_tamano");
+  stroke(driver, {0.5F, 0.7F}, {0.5F, 0.9F});
+  expectSoundPage(driver, "drawing");
+  finish(driver);
+  driver.tap("bt_show_image");
+  expectSoundPage(driver, "finished");
+  driver.tap("bt_seguir");
+  answerQuestions(driver);
+}
