@@ -281,9 +281,14 @@ void Driver::resize(WindowSize size) {
   impl_->canvas();
 }
 
+void Driver::draw() {
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&impl_->stage.window(), &request);
+}
+
 void Driver::shot(const std::string& file) {
   impl_->canvas();
-  if (!impl_->stage.window().grabWindow().save(QString::fromStdString(file)))
+  if (!impl_->stage.window().grabWindow().save(QString::fromStdString(file), "PNG"))
     throw DriverError("cannot write " + file);
 }
 

@@ -85,6 +85,8 @@ class Driver {
   void wait(double seconds);
   void resize(WindowSize size);
 
+  /// Repaints what has changed, as the app would after a frame. The driver draws only when asked.
+  void draw();
   void shot(const std::string& file);
   /// The colour drawn at a point of the window.
   Color pixel(Vec2 at);
