@@ -13,6 +13,7 @@
 #include "text/Glosario.h"
 #include "varied/fortune/Tarot.h"
 #include "widgets/ButtonTestLevelmap.h"
+#include "widgets/HostManager.h"
 
 void Datos_Globales::Init(bool iniciar_ads, bool iniciar_apis) {
   if (juego_inicializado) return;
@@ -39,6 +40,7 @@ void reiniciarProceso() {
   Publicidad::Reset();
   ApiChallenges::Reset();
   ManagerGameplay::Reset();
+  HostManager::Reset();
   Datos_Globales::Reset();
   Tarot::Reset();
   Sonidos::Reset();

@@ -3,5 +3,5 @@
 #include "platform/run.h"
 
 int main(int argc, char** argv) {
-  return platform::run(argc, argv, pantallas(), Datos_Globales::SCENE_LEVELMAP);
+  return platform::run(argc, argv, pantallas(), Datos_Globales::SCENE_INTRO);
 }

@@ -66,6 +66,7 @@ Item {
         ScrollLabel { objectName: "txt_resultados_extra"; align: Text.AlignLeft; minSize: size }
         Button { objectName: "bt_cerrar_resultados_extra"; Layout.fillWidth: true }
     }
+    VentanaError { objectName: "ventanaError" }
     Aviso { objectName: "aviso_favoritos" }
     Aviso {
         property bool logrado: false

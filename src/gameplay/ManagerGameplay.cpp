@@ -55,6 +55,7 @@ void ManagerGameplay::EnlazarBotones() {
   bt_compartir.onClick([this] { CompartirResultado(); });
   bt_mostrar_resultados_extra.onClick([this] { MostrarResultadosExtras(true); });
   bt_cerrar_resultados_extra.onClick([this] { MostrarResultadosExtras(false); });
+  bt_reportar_errores.onClick([this] { ventanaError.MostrarPantallaError(); });
   bt_reiniciar.onClick(ResetearTest);
   bt_salir.onClick(IrALevelmap);
   canvas.get<ui::Button>("bt_menu").onClick(IrALevelmap);

@@ -6,6 +6,7 @@
 
 #include "engine/BD_DATA.h"
 #include "engine/ManagerTimeBar.h"
+#include "gameplay/ErrorPreguntaManager.h"
 #include "platform/controller.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -107,6 +108,7 @@ class ManagerGameplay final : public platform::Controller {
   const ui::Button bt_reportar_errores = canvas.get<ui::Button>("bt_reportar_errores");
   const ui::Node ResultadosExtra = canvas.get("ResultadosExtra");
   const std::vector<ui::Toggle> toggles_eleccion = canvas.all<ui::Toggle>("toggles_eleccion");
+  const ErrorPreguntaManager ventanaError{canvas.get("ventanaError")};
   EstrellaFavorito estrella{canvas};
   BarraInfoReto barReto{canvas.get("barReto")};
 

@@ -18,6 +18,8 @@ Tappable {
     property color iconTint: ink
     property real radius: Theme.radius
     property real padding: 16
+    // Larger where other content stands over the label.
+    property real labelTop: 4
     // Off where a disabled button must keep a colour that means something.
     property bool dims: true
     readonly property real lip: 6
@@ -57,9 +59,9 @@ Tappable {
             id: label
             visible: button.text !== ""
             x: button.padding + button.iconRoom
-            y: 4
+            y: button.labelTop
             width: face.width - x - button.padding
-            height: face.height - 8
+            height: face.height - y - 4
             text: button.text
             plain: button.plain
             size: button.textSize

@@ -25,6 +25,7 @@ QtObject {
     readonly property int textButton: 30
     readonly property int textHeading: 36
     readonly property int textTitle: 44
+    readonly property int textDisplay: 56
     readonly property int textHuge: 96
 
     readonly property real radiusSmall: 14
