@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Datos_Globales.h"
+#include "games/capitals/Capitales.h"
 #include "games/puzzles/Logica.h"
 #include "games/timed/Coordinacion.h"
 #include "quizzes/knowledge/knowledge.h"
@@ -26,6 +27,7 @@ std::unique_ptr<BD_DATA> entrada(int idioma) {
 std::vector<Entrada> catalogo() {
   // clang-format off
   return {
+      entrada<Capitales>,
       entrada<Transito>,
       entrada<Logica>,
       entrada<Profesiones>,

@@ -8,4 +8,5 @@
 void answerQuestions(Driver& driver);
 void drawAndAnswer(Driver& driver);
 void playLogica(Driver& driver);
+void playCapitales(Driver& driver);
 void playCoordinacion(Driver& driver);

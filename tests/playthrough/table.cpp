@@ -65,6 +65,7 @@ const Row kRows[] = {
     {"Manos", 56, answerQuestions},
     {"Arbol", 71, drawAndAnswer},
     {"Logica", 58, playLogica},
+    {"Capitales", 28, playCapitales},
     {"Coordinacion", 40, playCoordinacion},
 };
 // clang-format on
