@@ -5,7 +5,10 @@
 
 #include "engine/Datos_Globales.h"
 #include "games/capitals/Capitales.h"
+#include "games/puzzles/Canibales.h"
+#include "games/puzzles/Genios.h"
 #include "games/puzzles/Logica.h"
+#include "games/puzzles/Rio.h"
 #include "games/timed/Coordinacion.h"
 #include "quizzes/knowledge/knowledge.h"
 #include "quizzes/personality/personality.h"
@@ -29,8 +32,11 @@ std::vector<Entrada> catalogo() {
   return {
       entrada<Capitales>,
       entrada<Transito>,
+      entrada<Genios>,
       entrada<Logica>,
       entrada<Profesiones>,
+      entrada<Canibales>,
+      entrada<Rio>,
       entrada<Arbol>,
       entrada<Ortografia>,
       entrada<Coordinacion>,

@@ -10,3 +10,6 @@ void drawAndAnswer(Driver& driver);
 void playLogica(Driver& driver);
 void playCapitales(Driver& driver);
 void playCoordinacion(Driver& driver);
+void playRio(Driver& driver);
+void playCanibales(Driver& driver);
+void playGenios(Driver& driver);

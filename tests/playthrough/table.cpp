@@ -67,6 +67,9 @@ const Row kRows[] = {
     {"Logica", 58, playLogica},
     {"Capitales", 28, playCapitales},
     {"Coordinacion", 40, playCoordinacion},
+    {"Rio", 32, playRio},
+    {"Canibales", 34, playCanibales},
+    {"Genios", 60, playGenios},
 };
 // clang-format on
 

@@ -5,6 +5,8 @@ import "../../widgets"
 
 // A page of text between its two buttons, along the top of a turned screen.
 RowLayout {
+    property alias cuadro: cuadro
+
     component Paso: Button {
         textSize: Theme.textSmall + 2
         padding: 6
@@ -17,6 +19,6 @@ RowLayout {
     spacing: 12
 
     Paso { objectName: "bt_anterior"; color: Theme.violet }
-    CuadroPregunta { padding: 6; radius: Theme.radius; label.size: Theme.textBody; Layout.fillHeight: true }
+    CuadroPregunta { id: cuadro; padding: 4; radius: Theme.radius; label { size: Theme.textBody; minSize: 20 } Layout.fillHeight: true }
     Paso { objectName: "bt_siguiente" }
 }

@@ -9,6 +9,13 @@ const std::string& Juego::frase(const std::string& clave) const {
   return test_data.dic_frases_extras.at(clave);
 }
 
+std::vector<std::string> Juego::frases(const std::string& prefijo) const {
+  std::vector<std::string> textos;
+  for (int n = 1; test_data.dic_frases_extras.contains(prefijo + std::to_string(n)); ++n)
+    textos.push_back(frase(prefijo + std::to_string(n)));
+  return textos;
+}
+
 ui::Action Juego::enJuego(ui::Action accion) const {
   return [this, accion = std::move(accion)] {
     if (!terminado()) accion();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gameplay/ManagerGameplay.h"
 #include "platform/controller.h"
@@ -26,6 +27,8 @@ class Juego : public platform::Controller {
 
   /// One of the game's own texts, by its key in `dic_frases_extras`.
   [[nodiscard]] const std::string& frase(const std::string& clave) const;
+  /// The texts whose keys are `prefijo` and a number, from 1 on.
+  [[nodiscard]] std::vector<std::string> frases(const std::string& prefijo) const;
   void SumarScore(float scoreOption) { manager.score[0] += scoreOption; }
 
   [[nodiscard]] bool terminado() const { return manager.terminado(); }
