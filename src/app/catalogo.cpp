@@ -9,6 +9,7 @@
 #include "games/puzzles/Genios.h"
 #include "games/puzzles/Logica.h"
 #include "games/puzzles/Rio.h"
+#include "games/riddles/Adivinanzas.h"
 #include "games/timed/Coordinacion.h"
 #include "quizzes/knowledge/knowledge.h"
 #include "quizzes/personality/personality.h"
@@ -37,6 +38,7 @@ std::vector<Entrada> catalogo() {
       entrada<Profesiones>,
       entrada<Canibales>,
       entrada<Rio>,
+      entrada<Adivinanzas>,
       entrada<Arbol>,
       entrada<Ortografia>,
       entrada<Coordinacion>,

@@ -2,6 +2,7 @@
 
 #include "engine/Datos_Globales.h"
 #include "gameplay/ManagerGameplay.h"
+#include "games/riddles/AdivinanzasManager.h"
 #include "shell/ChallengeManager.h"
 #include "shell/CreditsManager.h"
 #include "shell/IntroManager.h"
@@ -24,5 +25,6 @@ platform::ScreenTable pantallas() {
       {Datos_Globales::SCENE_SPONSOR, prefab<SponsorManager>("shell/Sponsor")},
       {Datos_Globales::SCENE_CHALLENGE, prefab<ChallengeManager>("shell/Challenge")},
       {Datos_Globales::SCENE_SETTINGS, prefab<OptionsManager>("shell/Options")},
+      {Datos_Globales::SCENE_ADIVINANZAS, prefab<AdivinanzasManager>("games/riddles/PantallaAdivinanzas")},
   };
 }

@@ -22,6 +22,8 @@ Tappable {
     property real labelTop: 4
     // Off where a disabled button must keep a colour that means something.
     property bool dims: true
+    // Buttons that stand edge to edge look apart by this much on each side, and lose none of their reach.
+    property real inset: 0
     readonly property real lip: 6
 
     readonly property real iconRoom: icon && text ? iconSize + 12 : 0
@@ -31,16 +33,18 @@ Tappable {
     opacity: enabled || !dims ? 1 : 0.45
 
     Box {
+        x: button.inset
         y: button.lip
-        width: button.width
+        width: face.width
         height: button.height - y
         radius: button.radius
         color: Qt.tint(button.color, Qt.rgba(0.15, 0.03, 0.25, 0.3 * button.color.a))
     }
     Box {
         id: face
+        x: button.inset
         y: button.down ? button.lip - 1 : 0
-        width: button.width
+        width: button.width - 2 * x
         height: button.height - button.lip
         radius: button.radius
         color: button.down ? Qt.darker(button.color, 1.08) : button.color

@@ -13,6 +13,7 @@ QtObject {
     readonly property color teal: "#007684"
     readonly property color aqua: "#32C5C8"
     readonly property color green: "#2E7D32"
+    readonly property color lime: "#CFEB69"
     readonly property color red: "#C62F3E"
     readonly property color coral: "#FF7A70"
     readonly property color white: "#FFFFFF"

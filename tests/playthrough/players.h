@@ -9,6 +9,7 @@ void answerQuestions(Driver& driver);
 void drawAndAnswer(Driver& driver);
 void playLogica(Driver& driver);
 void playCapitales(Driver& driver);
+void playAdivinanzas(Driver& driver);
 void playCoordinacion(Driver& driver);
 void playRio(Driver& driver);
 void playCanibales(Driver& driver);

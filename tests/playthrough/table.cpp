@@ -66,6 +66,7 @@ const Row kRows[] = {
     {"Arbol", 71, drawAndAnswer},
     {"Logica", 58, playLogica},
     {"Capitales", 28, playCapitales},
+    {"Adivinanzas", 57, playAdivinanzas},
     {"Coordinacion", 40, playCoordinacion},
     {"Rio", 32, playRio},
     {"Canibales", 34, playCanibales},

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Sondara
+import "../../widgets"
+
+Item {
+    anchors.fill: parent
+
+    Header {
+        id: header
+
+        IconButton { objectName: "bt_regresar"; glyph: "back" }
+        Item { Layout.fillWidth: true }
+        BotonFavorito {}
+    }
+    Item {
+        objectName: "Levelmap"
+        anchors.fill: parent
+
+        Title { objectName: "txt_title"; x: 112; y: header.y; width: parent.width - 2 * x; height: header.height; size: Theme.textTitle }
+        Label {
+            id: cuenta
+            objectName: "text_completadas"
+            y: header.y + header.height + 4
+            width: parent.width
+            bold: true
+            color: Theme.yellow
+        }
+        Scroll {
+            id: scroll
+            anchors { left: parent.left; right: parent.right; top: cuenta.bottom; bottom: parent.bottom; margins: 4; topMargin: Theme.gap }
+
+            CellGrid {
+                id: rejilla
+                objectName: "content"
+                cell: Qt.size(96, 100)
+                room: scroll.width - 2 * scroll.padding
+                bottomPadding: Theme.margin
+            }
+        }
+        Template {
+            objectName: "button_template"
+
+            Button { width: rejilla.cell.width; height: rejilla.cell.height; textSize: Theme.textHeading; padding: 4 }
+        }
+    }
+    Item {
+        objectName: "Game"
+        anchors.fill: parent
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: header.y
+
+            IconButton { objectName: "bt_anterior"; glyph: "arrow_left"; color: Theme.teal }
+            Title { objectName: "txt_nivel"; width: 120; height: header.height; size: Theme.textTitle }
+            IconButton { objectName: "bt_siguiente"; glyph: "arrow_right"; color: Theme.teal }
+        }
+        Rectangle { anchors { fill: parent; topMargin: tablero.bordeDelTeclado } color: Theme.violet }
+        TableroDeLetras {
+            id: tablero
+            objectName: "containerToShake"
+            anchors { fill: parent; margins: Theme.margin; topMargin: header.y + header.height + Theme.gap }
+            anchors.bottomMargin: Theme.landscape ? 12 : 36
+        }
+    }
+    Aviso { objectName: "aviso_favoritos" }
+}

@@ -1,0 +1,117 @@
+#include "games/riddles/TableroDeLetras.h"
+
+#include "engine/Sonidos.h"
+#include "games/riddles/letras.h"
+#include "platform/unicode.h"
+
+namespace {
+
+constexpr int TECLAS = 50;
+constexpr int ANCHO_DE_LINEA = 14;
+constexpr int OPCIONES_POR_FILA = 8;
+
+bool vieneEscrita(const std::string& letra) { return letra == " " || letra == "-" || letra == "'"; }
+
+}  // namespace
+
+TableroDeLetras::TableroDeLetras(ui::Node layout, ui::Action alAcertar)
+    : containerToShake(std::move(layout)), al_acertar_(std::move(alAcertar)) {
+  const auto plantilla = containerToShake.get<ui::Template>("tecla_template");
+  while (count(list_teclas_totales) < TECLAS)
+    list_teclas_totales.emplace_back(plantilla.create(teclas_totales));
+}
+
+void TableroDeLetras::ResetTeclas() {
+  temblor_.cancel();
+  containerToShake.setOffset({});
+  if (fichas_) fichas_->Reiniciar();
+  fichas_.reset();
+  for (const Tecla& tecla : list_teclas_totales) {
+    tecla.Reset();
+    tecla.rect.setParent(teclas_totales);
+  }
+  teclas_usadas_ = 0;
+  list_teclas_adivinar.clear();
+  list_teclas_opciones.clear();
+}
+
+void TableroDeLetras::Colocar(const std::string& respuesta) {
+  ResetTeclas();
+  std::vector<std::string> renglones =
+      ConvertirTexto(utf8::upper(QuitarAcentosYCaracteresRaros(respuesta)), ANCHO_DE_LINEA);
+  int mas_larga = 1;
+  for (auto [i, renglon] : indexed(renglones)) {
+    if (renglon.ends_with(' ')) renglon.pop_back();
+    CargarPalabraVacia(renglon, lineas.at(i));
+    for (const std::string& palabra : split(renglon, " "))
+      mas_larga = std::max(mas_larga, utf8::length(replaceAll(palabra, "-", "")));
+  }
+  teclas_a_adivinar.set("palabraMasLarga", mas_larga);
+  CrearOpciones();
+}
+
+void TableroDeLetras::CargarPalabraVacia(const std::string& word, const ui::Node& linea) {
+  const auto cargar = [this](const std::string& texto, const ui::Node& tramo) {
+    for (const std::string& letra : utf8::characters(texto)) {
+      const Tecla& tecla = SacarTecla();
+      tecla.Colocar(tramo, letra, vieneEscrita(letra) ? Tecla::TECLA_FIJA : Tecla::TECLA_VACIA);
+      if (!vieneEscrita(letra)) list_teclas_adivinar.push_back(tecla);
+    }
+  };
+  // The last word has a row of its own, which the layout drops below the rest on a narrow screen.
+  const std::vector<ui::Node> tramos = linea.all("tramo");
+  const std::size_t espacio = word.rfind(' ');
+  cargar(word.substr(0, espacio), tramos.front());
+  if (espacio != std::string::npos) cargar(word.substr(espacio + 1), tramos.back());
+}
+
+void TableroDeLetras::CrearOpciones() {
+  std::vector<std::string> letras;
+  std::vector<ui::Node> casillas;
+  for (const Tecla& casilla : list_teclas_adivinar) {
+    letras.push_back(casilla.letra());
+    casillas.push_back(casilla.rect);
+  }
+  std::vector<ui::Button> botones;
+  for (const std::string& letra : sortearOpciones(letras)) {
+    const int i = count(botones);
+    const Tecla& tecla = list_teclas_opciones.emplace_back(SacarTecla());
+    tecla.Colocar(teclas_opciones, letra, Tecla::TECLA_AFUERA);
+    // Each new row goes above the one before it.
+    tecla.rect.setOrder(i % OPCIONES_POR_FILA);
+    tecla.button.onClick([this, i] { OnClickButton(i); });
+    botones.push_back(tecla.button);
+  }
+  teclas_opciones.set("piezas", count(botones));
+  fichas_.emplace(containerToShake, botones, casillas);
+}
+
+void TableroDeLetras::OnClickButton(int tecla) {
+  fichas_->Pulsar(tecla);
+  if (!fichas_->completas()) return;
+  if (!EsPalabraCorrecta()) return ShakeScreen();
+  DejarSoloLaRespuesta();
+  al_acertar_();
+}
+
+bool TableroDeLetras::EsPalabraCorrecta() const {
+  return std::ranges::equal(list_teclas_adivinar, fichas_->escogidas(),
+                            [this](const Tecla& casilla, int tecla) {
+                              return casilla.letra() == list_teclas_opciones[tecla].letra();
+                            });
+}
+
+void TableroDeLetras::DejarSoloLaRespuesta() const {
+  for (auto [i, tecla] : indexed(list_teclas_opciones)) {
+    if (fichas_->colocada(i))
+      tecla.Bloquear(true);
+    else
+      tecla.Reset();
+  }
+}
+
+void TableroDeLetras::ShakeScreen() {
+  Sonidos::PlaySound(Sonidos::FAIL);
+  temblor_.cancel();
+  temblor_ = ui::shake(containerToShake, 4, 0.5);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/frame/Fichas.h"
+#include "games/riddles/Tecla.h"
+
+/// The slots of an answer and the letter tiles that fill them, laid out from one pool of pieces.
+class TableroDeLetras {
+ public:
+  /// `alAcertar` runs when the slots spell the answer; by then the board takes no more taps.
+  TableroDeLetras(ui::Node layout, ui::Action alAcertar);
+
+  void Colocar(const std::string& respuesta);
+  /// Stops whatever moves and parks every piece.
+  void ResetTeclas();
+
+ private:
+  void CargarPalabraVacia(const std::string& word, const ui::Node& linea);
+  void CrearOpciones();
+  const Tecla& SacarTecla() { return list_teclas_totales.at(teclas_usadas_++); }
+  void OnClickButton(int tecla);
+  [[nodiscard]] bool EsPalabraCorrecta() const;
+  void DejarSoloLaRespuesta() const;
+  void ShakeScreen();
+
+  const ui::Node containerToShake;
+  const ui::Node teclas_totales = containerToShake.get("teclas_totales");
+  const ui::Node teclas_opciones = containerToShake.get("teclas_opciones");
+  const ui::Node teclas_a_adivinar = containerToShake.get("teclas_a_adivinar");
+  const std::vector<ui::Node> lineas = teclas_a_adivinar.all("linea");
+  const ui::Action al_acertar_;
+
+  std::vector<Tecla> list_teclas_totales;
+  int teclas_usadas_ = 0;
+  /// The slots that take a tile, in reading order.
+  std::vector<Tecla> list_teclas_adivinar;
+  std::vector<Tecla> list_teclas_opciones;
+  std::optional<Fichas> fichas_;
+  ui::Task temblor_;
+};
