@@ -39,6 +39,12 @@ class Node {
     return widgets;
   }
 
+  /// The same widget through another kind of handle, unchecked.
+  template <class T>
+  [[nodiscard]] T as() const {
+    return T(impl_);
+  }
+
   /// Whether the widget still exists.
   explicit operator bool() const;
   bool operator==(const Node& other) const;
@@ -149,6 +155,8 @@ class Button : public Node {
   void onClick(Action action) const { handle("click", std::move(action)); }
   /// As the finger lands, for games in which the instant counts.
   void onPress(Action action) const { handle("press", std::move(action)); }
+  /// Where the last press landed, from the button's top left corner.
+  [[nodiscard]] Vec2 pressPoint() const;
 
   void setText(const std::string& markup) const;
   void setPlainText(const std::string& text) const;

@@ -15,6 +15,7 @@ QtObject {
     readonly property color green: "#2E7D32"
     readonly property color lime: "#CFEB69"
     readonly property color red: "#C62F3E"
+    readonly property color blue: "#1B6FB5"
     readonly property color coral: "#FF7A70"
     readonly property color white: "#FFFFFF"
     readonly property color ink: "#2A1238"

@@ -42,6 +42,11 @@ void JuegoContrarreloj::RevisarRespuesta() {
   RefrescarArreglo();
 }
 
+void JuegoContrarreloj::Despedir(const ui::Node& tecla, Vec2 recorrido) const {
+  const ui::Node copia = tecla.copy(layout);
+  ui::slideTo(copia, recorrido, 0.25, [copia] { copia.destroy(); });
+}
+
 void JuegoContrarreloj::TerminarDiciendo(const std::string& correcta, Salida salida,
                                          const Glosario::Fila& por_tiempo) {
   Terminar(salida);

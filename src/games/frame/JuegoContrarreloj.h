@@ -27,6 +27,8 @@ class JuegoContrarreloj : public Juego, protected Dificultad {
   void Preguntar(int respuesta_correcta, float segundos);
   /// The player's answer, if one is being taken.
   void Elegir(int eleccion);
+  /// Flies a copy of a tile away, which leaves the tile itself free for the next item.
+  void Despedir(const ui::Node& tecla, Vec2 recorrido) const;
   /// The usual end: which answer was right, and the generic picture.
   void TerminarDiciendo(const std::string& correcta, Salida salida,
                         const Glosario::Fila& por_tiempo = Glosario::MUY_LENTO2);

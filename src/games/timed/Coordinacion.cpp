@@ -53,10 +53,8 @@ void CoordinacionManager::RefrescarArreglo() {
 }
 
 void CoordinacionManager::TweenMovimientoTecla() {
-  const ui::Node tecla = txts_contenedores.front().parent().copy(layout);
   const float recorrido = platform::canvasSize().x / 2;
-  ui::slideTo(tecla, {respuesta == ES_NUMERO ? recorrido : -recorrido, 0}, 0.25,
-              [tecla] { tecla.destroy(); });
+  Despedir(txts_contenedores.front().parent(), {respuesta == ES_NUMERO ? recorrido : -recorrido, 0});
 }
 
 void CoordinacionManager::MostrarResultados() {

@@ -243,6 +243,8 @@ void Text::setPlainText(const std::string& text) const {
   set("text", text);
 }
 
+Vec2 Button::pressPoint() const { return vec(read(*this, "pressPoint").toPointF()); }
+
 void Button::setText(const std::string& markup) const {
   set("plain", false);
   set("text", markup);

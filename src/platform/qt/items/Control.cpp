@@ -23,9 +23,10 @@ void Tappable::click() {
   notify("click");
 }
 
-void Tappable::press() {
+void Tappable::press(QPointF position) {
   // A tap elsewhere ends the typing in a field.
   if (QQuickItem* typing = window()->activeFocusItem(); takesText(typing)) typing->setFocus(false);
+  press_point_ = position;
   held_ = true;
   setDown(true);
   notify("press");
@@ -47,7 +48,7 @@ void Tappable::setDown(bool down) {
   if (std::exchange(down_, down) != down) Q_EMIT downChanged();
 }
 
-void Tappable::mousePressEvent(QMouseEvent* /*event*/) { press(); }
+void Tappable::mousePressEvent(QMouseEvent* event) { press(event->position()); }
 void Tappable::mouseMoveEvent(QMouseEvent* event) { setDown(held_ && contains(event->position())); }
 void Tappable::mouseReleaseEvent(QMouseEvent* event) { release(event->position()); }
 void Tappable::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
@@ -59,7 +60,7 @@ void Tappable::touchEvent(QTouchEvent* event) {
   for (const QEventPoint& point : event->points()) {
     if (point.state() == QEventPoint::Pressed && !held_) {
       finger_ = point.id();
-      press();
+      press(point.position());
     } else if (point.id() == finger_ && point.state() == QEventPoint::Released) {
       release(point.position());
     } else if (point.id() == finger_) {

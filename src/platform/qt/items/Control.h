@@ -30,6 +30,7 @@ class Control : public QQuickItem {
 class Tappable : public Control {
   Q_OBJECT
   Q_PROPERTY(bool down READ down NOTIFY downChanged)
+  Q_PROPERTY(QPointF pressPoint MEMBER press_point_)
 
  public:
   explicit Tappable(QQuickItem* parent = nullptr);
@@ -53,11 +54,12 @@ class Tappable : public Control {
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
-  void press();
+  void press(QPointF position);
   void release(QPointF position);
   void abandon();
   void setDown(bool down);
 
+  QPointF press_point_;
   bool held_ = false;
   bool down_ = false;
   int finger_ = -1;
