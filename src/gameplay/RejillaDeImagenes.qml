@@ -15,11 +15,12 @@ Item {
     readonly property real pie: Math.max(0, altoRotulo - 8) + 6
     readonly property real escalaMaxima: 2 * (Theme.landscape ? multiplicadorBotones : 1)
     readonly property int columnas: {
-        // On a tie the wider arrangement stays: neighbours are easier to compare side by side.
+        // Near a tie the wider arrangement stays: neighbours are easier to compare side by side.
         let mejor = cantidad
         for (let n = cantidad - 1; n >= 1; --n)
-            if (escalaCon(n) > escalaCon(mejor) * 1.05) mejor = n
-        return mejor
+            if (escalaCon(n) > escalaCon(mejor) * 1.15) mejor = n
+        // Rows as even as they can be: five and four rather than six and three.
+        return Math.ceil(cantidad / Math.ceil(cantidad / mejor))
     }
     readonly property real escala: Math.max(0.01, escalaCon(columnas))
 

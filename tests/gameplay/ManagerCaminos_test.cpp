@@ -70,6 +70,15 @@ TEST_F(Readings, EachPictureChosenGetsItsBoxAndTheShareQuestionGivesTheCode) {
   EXPECT_EQ(share(), test.urlResultado + "3");
 }
 
+TEST_F(Readings, BoxesScrolledOutOfTheCardAreNotDrawn) {
+  open(TestIds::TEST_CAMINOS);
+  const Vec2 underTheButtons{180, 636};
+  const Color background = driver.pixel(underTheButtons);
+  begin();
+  answer({0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(driver.pixel(underTheButtons), background);
+}
+
 TEST_F(Readings, ATapDuringTheSlideAnswersNothing) {
   open(TestIds::TEST_HUEVO);
   begin();

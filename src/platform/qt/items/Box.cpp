@@ -36,7 +36,9 @@ class PaintedNode final : public QSGRenderNode {
   void render(const RenderState* state) override {
     auto* painter = static_cast<QPainter*>(
         window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
-    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) painter->setClipRegion(*clip);
+    // The region is empty for a box that has been scrolled out of view.
+    if (state->clipRegion()->isEmpty()) return;
+    painter->setClipRegion(*state->clipRegion());
     painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
     shape_.paint(*painter);
