@@ -17,6 +17,8 @@
 #include "quizzes/pictures/lecturas.h"
 #include "shell/EnlacesDeApps.h"
 #include "text/Glosario.h"
+#include "varied/Cocodrilo.h"
+#include "varied/Prioridades.h"
 
 namespace {
 
@@ -35,12 +37,14 @@ std::vector<Entrada> catalogo() {
       entrada<Transito>,
       entrada<Genios>,
       entrada<Logica>,
+      entrada<Cocodrilo>,
       entrada<Profesiones>,
       entrada<Canibales>,
       entrada<Rio>,
       entrada<Adivinanzas>,
       entrada<Arbol>,
       entrada<Ortografia>,
+      entrada<Prioridades>,
       entrada<Coordinacion>,
       entrada<Cortexia>,
       entrada<Fortunel>,

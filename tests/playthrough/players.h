@@ -14,3 +14,5 @@ void playCoordinacion(Driver& driver);
 void playRio(Driver& driver);
 void playCanibales(Driver& driver);
 void playGenios(Driver& driver);
+void playCocodrilo(Driver& driver);
+void playPrioridades(Driver& driver);

@@ -71,6 +71,8 @@ const Row kRows[] = {
     {"Rio", 32, playRio},
     {"Canibales", 34, playCanibales},
     {"Genios", 60, playGenios},
+    {"Cocodrilo", 22, playCocodrilo},
+    {"Prioridades", 18, playPrioridades},
 };
 // clang-format on
 
