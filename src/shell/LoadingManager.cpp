@@ -8,6 +8,7 @@
 #include "platform/lists.h"
 #include "platform/store.h"
 #include "platform/tween.h"
+#include "platform/unicode.h"
 #include "platform/web.h"
 #include "services/APIs.h"
 #include "services/ApiChallenges.h"
@@ -30,11 +31,20 @@ constexpr std::array<Servicio, 3> SERVICIOS = {{
     {0.75F, Publicidad::init},
 }};
 
+/// A section of more than one line begins with its heading.
+std::string conTitulosEnNegrita(const std::string& texto) {
+  std::vector<std::string> secciones = split(texto, "\n\n");
+  for (std::string& seccion : secciones)
+    if (const auto fin = seccion.find('\n'); fin != std::string::npos)
+      seccion.insert(fin, "</b>").insert(0, "<b>");
+  return join(secciones, "\n\n");
+}
+
 }  // namespace
 
 LoadingManager::LoadingManager(const ui::Node& raiz) : Pantalla(raiz, /*iniciar_servicios=*/false) {
   Rotular("txt_share", Glosario::YOUTUBE_COMMENT());
-  Rotular("txt_agreement", Glosario::TERMS_OF_SERVICE());
+  Rotular("txt_agreement", conTitulosEnNegrita(Glosario::TERMS_OF_SERVICE()));
   Rotular("txt_title_agreement", Glosario::AGREEMENT());
   Rotular("txt_loading", Glosario::LOADING());
   Enlazar("bt_ok", Glosario::ACCEPT(), [this] { onClickOK(); });

@@ -7,7 +7,7 @@ Item {
     id: mascota
 
     property int textSize: Theme.textBody
-    readonly property bool apilada: height > 0.62 * width
+    readonly property bool apilada: height > 0.72 * width
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -18,7 +18,8 @@ Item {
         x: mascota.apilada ? (mascota.width - width) / 2 : 0
         y: mascota.apilada ? bocadillo.y + bocadillo.height + Theme.margin : (mascota.height - height) / 2
         width: height * 5 / 6
-        height: Math.min(420, mascota.apilada ? mascota.height - bocadillo.height - Theme.margin : mascota.height)
+        height: Math.min(420, mascota.apilada ? mascota.height - bocadillo.height - Theme.margin
+                                              : Math.min(mascota.height, 0.54 * mascota.width))
     }
     Box {
         x: (mascota.apilada ? host.x + host.width * 0.8 : bocadillo.x + 4) - width / 2

@@ -222,6 +222,8 @@ TEST_P(Recovery, BringsThePointsBackAfterTheSettingsAreLost) {
   EXPECT_EQ(recover(), 1200);
   EXPECT_EQ(driver.text("text_level"), GetParam().levelTwo);
   EXPECT_FALSE(driver.get(GetParam().button).enabled);
+  if (GetParam().screen == Datos_Globales::SCENE_SETTINGS) visit();
+  EXPECT_EQ(driver.text("txt_ranking"), "Puntos: 1200/1500");
 }
 
 TEST_P(Recovery, NeverLowersOrWrapsThePoints) {

@@ -1,9 +1,14 @@
 #include "platform/qt/items/FittedText.h"
 
 #include <QFont>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "platform/qt/items/Box.h"
 
 namespace platform::qt {
 namespace {
@@ -13,7 +18,6 @@ QString toHtml(const std::vector<ui::Run>& runs, double shrink, int smallest) {
   for (const ui::Run& run : runs) {
     html += "<span style=\"white-space:pre-wrap;";
     if (run.bold) html += "font-weight:800;";
-    if (run.underline) html += "text-decoration:underline;";
     if (run.size) html += QString("font-size:%1px;").arg(std::max(smallest, qRound(*run.size * shrink)));
     if (run.color) html += "color:" + QString::fromStdString(run.color->toHtml()) + ';';
     html += "\">" + QString::fromStdString(run.text).toHtmlEscaped().replace('\n', "<br>") + "</span>";
@@ -85,8 +89,11 @@ void FittedText::updatePolish() {
   setImplicitHeight(std::ceil(body_->property("contentHeight").toReal()));
   if (overflows) body_->setProperty("wrapMode", QTextOption::WordWrap);
   stale_ = false;
-  if (fits()) return;
+  if (!fits()) shrink(runs, largest);
+  underline(runs);
+}
 
+void FittedText::shrink(const std::vector<ui::Run>& runs, int largest) {
   int low = min_size_;
   for (int high = largest - 1; low < high;) {
     const int middle = (low + high + 1) / 2;
@@ -98,6 +105,33 @@ void FittedText::updatePolish() {
   }
   present(runs, low);
   if (wraps_ && !fits()) body_->setProperty("wrapMode", QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// Qt's own underline is one unit thick. On a canvas scaled down, the software renderer loses it and leaves a
+// scratch elsewhere.
+void FittedText::underline(const std::vector<ui::Run>& runs) {
+  qDeleteAll(std::exchange(underlines_, {}));
+  if (std::ranges::none_of(runs, &ui::Run::underline)) return;
+  connect(body_, SIGNAL(colorChanged()), this, SIGNAL(styleChanged()), Qt::UniqueConnection);
+  const QTextLayout& layout = *body_->findChild<QTextDocument*>()->firstBlock().layout();
+
+  int end = 0;
+  for (const ui::Run& run : runs) {
+    const int start = std::exchange(end, end + static_cast<int>(QString::fromStdString(run.text).size()));
+    for (int i = 0; run.underline && i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      const int from = std::max(start, line.textStart());
+      const int to = std::min(end, line.textStart() + line.textLength());
+      if (from >= to) continue;
+      const qreal left = line.cursorToX(from);
+      const qreal right = std::min(line.cursorToX(to), line.naturalTextRect().right());
+      Box* stroke = underlines_.emplace_back(new Box(body_));
+      stroke->setProperty("color",
+                          run.color ? QColor(run.color->toHtml().c_str()) : body_->property("color"));
+      stroke->setPosition(layout.position() + QPointF(left, line.y() + line.ascent() * 1.1));
+      stroke->setSize({right - left, line.ascent() / 14});
+    }
+  }
 }
 
 }  // namespace platform::qt

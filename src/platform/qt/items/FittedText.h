@@ -7,6 +7,8 @@
 
 namespace platform::qt {
 
+class Box;
+
 /// Shows our markup in a `Text` item, its `body`, at the largest size from `size` down to `minSize` at which
 /// it fits. Qt cannot do that alone: it only fits text without absolute sizes, and its markup loads pictures.
 /// The implicit size is what the text needs at `size`.
@@ -42,6 +44,8 @@ class FittedText : public Control {
  private:
   void invalidate();
   void present(const std::vector<ui::Run>& runs, int size);
+  void shrink(const std::vector<ui::Run>& runs, int largest);
+  void underline(const std::vector<ui::Run>& runs);
   [[nodiscard]] bool fits() const;
 
   QString text_;
@@ -52,6 +56,8 @@ class FittedText : public Control {
   int min_size_ = 20;
   qreal gutter_ = 0;
   QQuickItem* body_ = nullptr;
+  /// Children of the body.
+  std::vector<Box*> underlines_;
   bool stale_ = true;
 };
 
