@@ -25,8 +25,8 @@ void Dificultad::SubirDificultad() {
   if (++nivel_dificultad >= LIMITE_DIFICULTAD) ++dificultad_actual;
 }
 
-void Dificultad::AcortarTiempo() {
+void Dificultad::AcortarTiempo(float factor) {
   if (dificultad_actual != LIMITE_DIFICULTAD) return;
   dificultad_actual = 0;
-  TIME_DEFAULT = TIME_DEFAULT > 10 ? TIME_DEFAULT - 0.4F : TIME_DEFAULT * 0.95F;
+  TIME_DEFAULT = TIME_DEFAULT > 10 ? TIME_DEFAULT - 0.4F : TIME_DEFAULT * factor;
 }

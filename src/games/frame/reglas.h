@@ -21,5 +21,5 @@ struct Dificultad {
 
   void SubirDificultad();
   /// Follows the step in the games whose time shrinks.
-  void AcortarTiempo();
+  void AcortarTiempo(float factor = 0.95F);
 };
