@@ -10,7 +10,12 @@
 #include "games/puzzles/Logica.h"
 #include "games/puzzles/Rio.h"
 #include "games/riddles/Adivinanzas.h"
+#include "games/timed/CalculoMental.h"
 #include "games/timed/Coordinacion.h"
+#include "games/timed/MultiTarea1.h"
+#include "games/timed/MultiTarea2.h"
+#include "games/timed/MultiTarea3.h"
+#include "games/timed/Vision.h"
 #include "quizzes/knowledge/knowledge.h"
 #include "quizzes/personality/personality.h"
 #include "quizzes/pictures/caminos.h"
@@ -18,6 +23,8 @@
 #include "shell/EnlacesDeApps.h"
 #include "text/Glosario.h"
 #include "varied/Cocodrilo.h"
+#include "varied/Concentracion.h"
+#include "varied/Figuras.h"
 #include "varied/Prioridades.h"
 
 namespace {
@@ -35,16 +42,22 @@ std::vector<Entrada> catalogo() {
   return {
       entrada<Capitales>,
       entrada<Transito>,
+      entrada<Concentracion>,
       entrada<Genios>,
       entrada<Logica>,
       entrada<Cocodrilo>,
       entrada<Profesiones>,
       entrada<Canibales>,
       entrada<Rio>,
+      entrada<Figuras>,
       entrada<Adivinanzas>,
       entrada<Arbol>,
       entrada<Ortografia>,
       entrada<Prioridades>,
+      entrada<Vision>,
+      entrada<MultiTarea3>,
+      entrada<MultiTarea2>,
+      entrada<MultiTarea1>,
       entrada<Coordinacion>,
       entrada<Cortexia>,
       entrada<Fortunel>,
@@ -64,6 +77,7 @@ std::vector<Entrada> catalogo() {
       entrada<Caminos4>,
       entrada<Manos>,
       entrada<Cartoon>,
+      entrada<CalculoMental>,
       entrada<Animales>,
       entrada<Ecologico>,
       entrada<Fiesta>,

@@ -73,6 +73,13 @@ const Row kRows[] = {
     {"Genios", 60, playGenios},
     {"Cocodrilo", 22, playCocodrilo},
     {"Prioridades", 18, playPrioridades},
+    {"CalculoMental", 17, playCalculoMental},
+    {"Vision", 52, playVision},
+    {"MultiTarea1", 53, playMultiTarea1},
+    {"MultiTarea2", 55, playMultiTarea2},
+    {"MultiTarea3", 62, playMultiTarea3},
+    {"Concentracion", 47, playConcentracion},
+    {"Figuras", 26, playFiguras},
 };
 // clang-format on
 

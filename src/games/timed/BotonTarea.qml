@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+import Sondara
+
+// An answer of a multitask game. Those in one row share its width equally.
+Button {
+    textSize: icon ? Theme.textHeading : 56
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    Layout.preferredHeight: 116
+}

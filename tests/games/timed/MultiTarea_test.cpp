@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "games/timed/MultiTarea1.h"
+#include "games/timed/MultiTarea2.h"
+#include "platform/lists.h"
+#include "playthrough/players.h"
+#include "support/games.h"
+#include "support/pages.h"
+#include "support/scores.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+Textos texts(Driver& driver, const std::string& name) {
+  Textos list;
+  for (const Widget& widget : driver.all(name)) list.push_back(widget.text);
+  return list;
+}
+
+/// By how much the result shown exceeds the true one.
+int excessOf(const std::string& statement) {
+  int a = 0;
+  int b = 0;
+  int shown = 0;
+  char sign = 0;
+  char equals = 0;
+  std::istringstream(statement) >> a >> sign >> b >> equals >> shown;
+  return shown - (sign == 'x' ? a * b : sign == '+' ? a + b : a - b);
+}
+
+void missingLetter(Driver& driver, bool rightly = true) {
+  const Textos shown = texts(driver, "list_text");
+  tapWhere(driver, "list_options1",
+           [&](const Widget& option) { return contains(shown, option.text) != rightly; });
+}
+
+void trueOrFalse(Driver& driver) { driver.tap(excessOf(driver.text("text_ecuacion")) == 0 ? "Si" : "No"); }
+
+void animalAndName(Driver& driver, bool rightly = true) {
+  const Textos names = {"Perro", "Gato", "Conejo"};
+  const bool match =
+      names.at(driver.get("imageAnimal").picture.back() - '0') == driver.text("text_des_animal");
+  driver.tap(match == rightly ? "bt_yes" : "bt_no");
+}
+
+void oddCount(Driver& driver) {
+  const auto odd = [](const std::string& number) { return std::stoi(number) % 2 == 1; };
+  driver.tap(std::to_string(std::ranges::count_if(texts(driver, "list_text"), odd)));
+}
+
+void expectEnd(Driver& driver, const std::string& title, int score) {
+  expectFirstScore(driver, score);
+  driver.wait(11);
+  EXPECT_EQ(driver.text("txt_titulo_resultado"), title) << "no countdown may end the game again";
+  EXPECT_THAT(driver.text("txt_descripcion_resultado"), testing::StartsWith("Muchos estudios"));
+  EXPECT_LT(driver.get("txt_best_score").y, driver.get("txt_descripcion_resultado").y);
+}
+
+TEST(MultiTarea, ExactlyOneLetterOnOfferIsMissingAndItMayBeAnywhere) {
+  const TestDevice device;
+  std::set<int> places;
+  for (int draw = 0; draw < 1000; ++draw) {
+    const LetraAusente item = sacarLetraAusente("ABCDÑZ");
+    ASSERT_EQ(std::set(item.mostradas.begin(), item.mostradas.end()).size(), 4);
+    ASSERT_EQ(std::set(item.opciones.begin(), item.opciones.end()).size(), 3);
+    for (const std::string& option : item.opciones)
+      ASSERT_NE(contains(item.mostradas, option), option == item.ausente);
+    places.insert(indexOf(item.opciones, item.ausente));
+  }
+  EXPECT_THAT(places, testing::ElementsAre(0, 1, 2));
+}
+
+TEST(MultiTarea, AFalseStatementIsOneToFourOver) {
+  const TestDevice device;
+  std::set<int> excesses;
+  for (int draw = 0; draw < 1000; ++draw) {
+    const Afirmacion item = sacarAfirmacion();
+    ASSERT_EQ(excessOf(item.texto) == 0, item.cierta) << item.texto;
+    excesses.insert(excessOf(item.texto));
+  }
+  EXPECT_THAT(excesses, testing::ElementsAre(0, 1, 2, 3, 4));
+}
+
+TEST(MultiTarea, TheNumbersDifferAndTheOddOnesComeFirst) {
+  const TestDevice device;
+  for (int draw = 0; draw < 1000; ++draw) {
+    const int odd = 1 + draw % 3;
+    const std::vector<int> numbers = sacarNumeros(odd);
+    ASSERT_EQ(std::set(numbers.begin(), numbers.end()).size(), 4);
+    ASSERT_THAT(numbers, testing::Each(AllOf(Ge(12), Le(39))));
+    for (auto [i, number] : indexed(numbers)) ASSERT_EQ(number % 2 == 1, i < odd);
+  }
+}
+
+TEST(MultiTarea, EachGameHasItsOwnCountdownAndHardensAlone) {
+  for (const auto& [answers, seconds] : {std::pair{2, 10.0}, {3, 9.7}, {5, 9.409}}) {
+    Driver driver;
+    startGame(driver, TestIds::TEST_MULTITAREA);
+    for (int i = 0; i < answers; ++i) missingLetter(driver);
+    driver.wait(3);
+    for (int i = 0; i < 7; ++i) trueOrFalse(driver);
+    expectTimeOutAfter(driver, seconds - 3 - 7 * Driver::kFrame);
+    expectEnd(driver, "Se acabó el Tiempo!", answers + 7);
+  }
+}
+
+TEST(MultiTarea, TheNumberToRememberAlsoRunsOut) {
+  Driver driver;
+  startGame(driver, TestIds::TEST_MULTITAREA3);
+  driver.wait(5);
+  for (int i = 0; i < 3; ++i) driver.tap(std::ranges::min(texts(driver, "list_options1")));
+  driver.wait(5);
+  expectEnd(driver, "Se acabó el Tiempo!", 3);
+}
+
+}  // namespace
+
+void playMultiTarea1(Driver& driver) {
+  expectSoundPage(driver, "game");
+  for (int i = 0; i < 15; ++i) {
+    missingLetter(driver);
+    trueOrFalse(driver);
+    driver.wait(1);
+  }
+  missingLetter(driver, false);
+  expectEnd(driver, "Game Over!! ", 30);
+}
+
+void playMultiTarea2(Driver& driver) {
+  for (int i = 0; i < 15; ++i) {
+    animalAndName(driver);
+    oddCount(driver);
+    driver.wait(1);
+  }
+  expectSoundPage(driver, "game");
+  animalAndName(driver, false);
+  expectEnd(driver, "Game Over!! ", 30);
+}
+
+void playMultiTarea3(Driver& driver) {
+  expectSoundPage(driver, "remember");
+  int before = std::stoi(driver.text("text_numero"));
+  driver.tap("Continuar");
+  for (int i = 0; i < 31; ++i) {
+    const Textos letters = texts(driver, "list_options1");
+    ASSERT_EQ(count(letters), 3 - i % 3);
+    driver.tap(std::ranges::min(letters));
+    const int now = std::stoi(driver.text("text_numero"));
+    ASSERT_THAT(now, AllOf(Ge(2), Le(10), testing::Ne(before)));
+    driver.tap(now > before ? "Mayor" : "Menor");
+    before = now;
+    driver.wait(0.5);
+  }
+  expectSoundPage(driver, "game");
+  driver.tap(std::ranges::max(texts(driver, "list_options1")));
+  expectEnd(driver, "Game Over!! ", 62);
+}
