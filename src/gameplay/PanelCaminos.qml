@@ -13,20 +13,31 @@ Item {
 
         Item {
             id: vista
+
+            // Roughly how many lines the question takes across a turned screen.
+            readonly property int lineas: enunciado.label.text.split(/\n|<br>/)
+                .reduce((suma, parrafo) => suma + 1 + Math.floor(parrafo.length / 66), 0)
+            // On a low screen a long question leaves a short row of pictures more room by standing beside it.
+            readonly property bool alLado: Theme.landscape && height < 560 && rejilla.cantidad <= 3
+                                           && lineas > rejilla.cantidad
+
             objectName: "vista_pregunta"
             anchors.fill: parent
 
             CuadroPregunta {
                 id: enunciado
-                width: vista.width
-                height: Theme.landscape ? Math.max(96, Math.min(implicitHeight, vista.height * 0.47))
-                                        : Math.max(vista.height * 0.24, Math.min(implicitHeight, vista.height * 0.4))
+                width: vista.alLado ? vista.width * 0.35 : vista.width
+                height: vista.alLado ? vista.height
+                      : Theme.landscape ? Math.max(96, Math.min(implicitHeight, vista.height * 0.47))
+                      : Math.max(vista.height * 0.24, Math.min(implicitHeight, vista.height * 0.4))
                 label.size: Theme.landscape ? Theme.textBody : 32
             }
             RejillaDeImagenes {
                 id: rejilla
                 objectName: "cuadro_opciones"
-                anchors { fill: parent; topMargin: enunciado.height + Theme.gap }
+                anchors.fill: parent
+                anchors.leftMargin: vista.alLado ? enunciado.width + Theme.gap : 0
+                anchors.topMargin: vista.alLado ? 0 : enunciado.height + Theme.gap
             }
             Template {
                 objectName: "opcion"
