@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/arranque.h"
-#include "app/pantallas.h"
+#include "app/export/pantalla.h"
 #include "engine/Datos_Globales.h"
 #include "platform/clock.h"
 #include "platform/qt/Stage.h"
@@ -58,7 +58,7 @@ Qt::Key keyNamed(const std::string& name) {
 }  // namespace
 
 struct Driver::Impl {
-  explicit Impl(WindowSize size) : stage(pantallas(), {size.width, size.height}) {
+  explicit Impl(WindowSize size) : stage(pantallasConExportacion(), {size.width, size.height}) {
     stage.window().show();
     stage.window().requestActivate();
     QCoreApplication::processEvents();
@@ -145,7 +145,8 @@ void Driver::launch() {
 }
 
 void Driver::screen(int index) {
-  if (!pantallas().contains(index)) throw DriverError("there is no screen " + std::to_string(index));
+  if (!pantallasConExportacion().contains(index))
+    throw DriverError("there is no screen " + std::to_string(index));
   impl_->stage.setLandscapeForced(false);
   // The first screen of a run is not recorded as a change.
   if (currentScreen() == -1 && !Datos_Globales::juego_inicializado)

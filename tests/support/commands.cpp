@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "app/export/pantalla.h"
+
 using platform::Json;
 
 namespace {
@@ -26,6 +28,11 @@ class Arguments {
   }
 
   Vec2 point() { return {next<float>("X"), next<float>("Y")}; }
+
+  int screen() {
+    const auto word = next<std::string>("a screen");
+    return word == "export" ? SCENE_EXPORT : Arguments(word).next<int>("a screen");
+  }
 
   double seconds() {
     const auto seconds = next<double>("SECONDS");
@@ -74,7 +81,7 @@ Json::Object run(Driver& driver, Arguments in) {
 
   const std::map<std::string, std::function<void()>> actions = {
       {"launch", [&] { driver.launch(); }},
-      {"screen", [&] { driver.screen(in.next<int>("a screen")); }},
+      {"screen", [&] { driver.screen(in.screen()); }},
       {"open", [&] { driver.open(in.next<int>("a test id")); }},
       {"tap", [&] { driver.tap(in.rest()); }},
       {"click", [&] { driver.click(in.point()); }},
