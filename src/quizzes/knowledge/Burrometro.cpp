@@ -28,7 +28,7 @@ void Burrometro::Llenar() {
              "pelo del camello es demasiado lanoso."),
       trivia(15s, EN_LISTA, "Según la tradición, ¿de qué animales les viene el nombre a las islas Canarias?",
              {"De los canarios", correcta("De los perros"), "De los cangrejos", "De los canguros"},
-             "Plinio el Viejo contó que Canaria se llamaba así por sus grandes perros, «canes» en latín. El "
+             "Los romanos contaban que Canaria se llamaba así por sus grandes perros, «canes» en latín. El "
              "pájaro tomó el nombre de las islas, y no al revés."),
       trivia(15s, EN_LISTA, "¿Cuál era el primer nombre del rey Jorge VI del Reino Unido?",
              {"Jorge", correcta("Alberto"), "Eduardo", "Enrique", "Guillermo"},
@@ -37,7 +37,7 @@ void Burrometro::Llenar() {
              {"Violeta", "Azul", "Verde", correcta("Carmín"), "Amarillo", "Negro"},
              "El pinzón púrpura es en realidad carmín, como si lo hubieran mojado en jugo de frambuesa."),
       trivia(15s, EN_LISTA,
-             "¿De qué país vienen las grosellas chinas que se hicieron famosas con nombre de pájaro?",
+             "¿De qué país salieron las primeras grosellas chinas vendidas con nombre de pájaro?",
              {"China", "Japón", "India", "Perú", correcta("Nueva Zelanda"), "Australia"},
              "La grosella china es el kiwi. La planta es de origen chino, pero fue Nueva Zelanda la que "
              "exportó la fruta y le puso el nombre de su ave nacional."),

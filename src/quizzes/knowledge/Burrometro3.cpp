@@ -42,7 +42,7 @@ void Burrometro3::Llenar() {
              "Si es la madre de Pablo, el hijo que falta solo puede ser Pablo."),
       trivia(15s, EN_PAREJAS,
              "Adivinanza: PERRO empieza con P y termina con una letra que PERRO no tiene. ¿Cuál?",
-             {correcta("T"), "O", "R", "E", "P", "S"},
+             {correcta("T"), "O", "R", "E", "P", "RR"},
              "«Perro» empieza con P, y «termina» empieza con T. Todo dependía de dónde poner las comillas."),
   };
   completarBurrometro(*this, "Burrometro 3");

@@ -34,7 +34,8 @@ void Burrometro4::Llenar() {
       trivia(30s, EN_PAREJAS,
              "¿Qué pesa menos: un kilo de plumas en la Tierra o un kilo de piedras en la Luna?",
              {correcta("Las piedras!"), "Las plumas!", "Pesan igual!", "Depende del ave!"},
-             "La masa es la misma, pero en la Luna todo pesa unas seis veces menos. Ganan las piedras."),
+             "La masa es la misma, pero en la Luna todo pesa unas seis veces menos. Allí las piedras son más "
+             "ligeras que las plumas aquí."),
       trivia(30s, EN_PAREJAS, "¿Cuál es la forma correcta de escribir una carta: dormido o durmiendo?",
              {correcta("Ninguna"), "Dormido", "Durmiendo", "Las dos"},
              "Ni dormido ni durmiendo: se escribe despierto, que si no sale muy mala letra."),

@@ -5,10 +5,9 @@ using namespace std::chrono_literals;
 
 void Burrometro5::Llenar() {
   questions = {
-      trivia(30s, EN_PAREJAS,
-             "Carolina tiene una hermana que No se llama, y por ese nombre responde. ¿Cómo se llama?",
+      trivia(30s, EN_PAREJAS, "Carolina tiene una hermana. No es su nombre. ¿Cómo se llama la hermana?",
              {correcta("No!"), "Carolina!", "Hermana!", "Nadie!", "Carol!", "Lina!"},
-             "La hermana de Carolina se llama No. Lo decía la pregunta, con mayúscula y todo."),
+             "La hermana de Carolina se llama No. Lo decía la pregunta: «No» es su nombre."),
       trivia(15s, EN_PAREJAS,
              "México se escribe con X y Méjico con J. Y «actualmente», ¿con qué letra se escribe?",
              {correcta("A"), "X", "J", "G"},

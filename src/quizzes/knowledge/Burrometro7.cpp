@@ -5,10 +5,10 @@ using namespace std::chrono_literals;
 
 void Burrometro7::Llenar() {
   questions = {
-      trivia(
-          15s, EN_PAREJAS, "¿Cuál de estos animales salta más alto que un edificio?",
-          {correcta("Todos"), "Solo el canguro", "Solo la pulga", "Solo el puma", "Solo la rana", "Ninguno"},
-          "Todos saltan más alto, porque los edificios no saltan."),
+      trivia(15s, EN_PAREJAS, "¿Cuál de estos animales salta más alto que un edificio?",
+             {correcta("Todos"), "Solo el canguro", "Solo la pulga", "Solo el puma", "Solo la rana",
+              "Solo el delfín"},
+             "Todos saltan más alto, porque los edificios no saltan."),
       trivia(15s, EN_PAREJAS, "¿En qué país nació Adolf Hitler, el dictador de Alemania?",
              {correcta("Austria"), "Alemania", "Polonia", "Suiza", "Bélgica", "Dinamarca"},
              "Hitler nació en 1889 en Braunau am Inn, Austria. No tuvo la nacionalidad alemana hasta 1932."),

@@ -64,7 +64,7 @@ const std::string& significado(const std::string& palabra) {
       {"serca", "no está en el diccionario."},
       {"sumo", "lucha japonesa; también, muy grande o supremo; y del verbo sumar."},
       {"tos", "expulsión brusca y ruidosa del aire de los pulmones."},
-      {"toz", "no es lo que da con el catarro: «toser» y toda su familia van con S."},
+      {"toz", "así no se escribe: «tos», «toser» y toda su familia van con S."},
       {"tubo", "pieza hueca y alargada. «Un tubo de ensayo»."},
       {"tuvo", "pasado del verbo tener. «Tuvo una idea»."},
       {"vaca", "la hembra del toro."},
