@@ -168,7 +168,7 @@ constexpr std::array<std::string_view, 27> Glosario::COMENTARIOS_RANDOM_SP = {
     "El humor existe para que, por un rato, olvidemos los problemas.",
     "El secreto del humor está en la sorpresa. Berenjena.",
     "Tengo dinero suficiente para el resto de mi vida, a menos que compre algo.",
-    "El amor es como el WiFi: está en el aire, pero no todos tienen la clave.",
+    "El amor es como el wifi: está en el aire, pero no todos tienen la clave.",
     "Hay gente que te trata como a un buscador: solo acude a ti cuando quiere algo.",
     "No estoy gordo, es que tanta sabiduría no me cabe en el cuerpo.",
     "La felicidad depende de tu actitud mental, no de lo que pasa afuera.",

@@ -31,7 +31,7 @@ void Feometro::Llenar() {
       siONo("Al comprar una máscara de Halloween, ¿le dicen que con el elástico le basta?"),
       siONo("¿La gente le calcula muchos más años de los que tiene?"),
       siONo("¿Nunca le han asaltado porque los ladrones salen corriendo primero?"),
-      siONo("¿Fue a su fiesta de graduación con un prim@ o algún otro pariente?"),
+      siONo("¿Fue a su fiesta de graduación con un@ prim@ o algún otro pariente?"),
       siONo("En las fiestas y las salidas nocturnas, ¿se pasa la noche sentad@ en la barra?"),
       siONo("Cuando chupa limón, ¿el limón hace la mueca?"),
       siONo("¿Es hij@ únic@ porque su madre no quiso más, por si acaso?"),

@@ -38,7 +38,7 @@ void Timidez::Llenar() {
 
   results = {
       {"Tímid@",
-       "Usted es una persona tímida. El investigador Philip Zimbardo describió la timidez como la "
+       "Usted es una persona tímida. Un investigador describió la timidez como la "
        "incomodidad de quien espera que el trato con los demás le salga mal. Preocúpese menos por lo que "
        "opinen: lo malo no es equivocarse, sino no intentarlo.",
        "1", "graphics/Tests/TestTimidez/timido"},

@@ -278,7 +278,7 @@ constexpr std::array<CartaTarot, 14> baraja::BASTOS = {{
             "tendrás que dar la cara por esa relación frente a opiniones o rivales. Vale la pena, y la otra "
             "persona no olvidará que lo hiciste",
         .material_derecho =
-            "tu puesto o tu idea despierta envidias, señal de que vale. Defiéndelos con datos y sin "
+            "tu puesto y tus ideas despiertan envidias, señal de que valen. Defiéndelos con datos y sin "
             "retroceder, porque partes con ventaja. En un examen oral o en un regateo, quien se mantenga "
             "firme cinco minutos más se llevará el gato al agua",
         .espiritual_derecho =
@@ -482,7 +482,7 @@ constexpr std::array<CartaTarot, 14> baraja::BASTOS = {{
         .claves_derecho = "intrépido, apasionado, viaje, arrojo, atractivo",
         .claves_inverso = "impulsivo, fugaz, arrebato, interrupción",
         .salud_derecho =
-            "tienes fuego en las piernas y las cuatro paredes se te quedan cortas. Una excursión o un baile "
+            "tienes fuego en las piernas y la casa se te queda pequeña. Una excursión o un baile "
             "te dejarán con una sonrisa de oreja a oreja",
         .afectivo_derecho =
             "se acerca un romance de los que despeinan. No se sabe cuánto durará, pero lo vas a contar "
@@ -532,13 +532,13 @@ constexpr std::array<CartaTarot, 14> baraja::BASTOS = {{
             "miedo, que te van a seguir con mucho gusto",
         .material_derecho =
             "tu don de gentes sacará adelante lo que parecía imposible. Ponte al frente, habla en público, "
-            "enseña tu trabajo: es tu temporada. Podrás con varios frentes a la vez, y una amiga "
+            "enseña tu trabajo: es tu temporada. Podrás con varios asuntos a la vez, y una amiga "
             "emprendedora te presentará a la persona indicada",
         .espiritual_derecho =
             "estás dejando de encogerte para que otros se sientan cómodos. Hasta tu gato negro, ese lado "
             "tuyo más raro, merece sentarse a la vista",
         .salud_inverso =
-            "has querido estar en todas partes y la llama se te ha quedado en piloto. Hasta el girasol "
+            "has querido estar en todas partes y la llama se te ha quedado al mínimo. Hasta el girasol "
             "agacha la cabeza por la noche",
         .afectivo_inverso =
             "los celos te están contando historias que no son ciertas. Montar una escena no te dará la "

@@ -73,7 +73,7 @@ constexpr std::array<CartaTarot, 14> baraja::COPAS = {{
             "aprenden de dos en dos",
         .salud_inverso =
             "un disgusto con alguien querido te tiene con un nudo que no se deshace. Tu humor mejorará el "
-            "mismo día en que se hablen",
+            "mismo día en que vuelvan a hablarse",
         .afectivo_inverso =
             "se han desafinado y cada frase se entiende al revés. Todavía hay arreglo, siempre que alguno "
             "deje el orgullo y llame primero",
@@ -168,7 +168,7 @@ constexpr std::array<CartaTarot, 14> baraja::COPAS = {{
             "llevaba un mes mirándote",
         .espiritual_inverso =
             "sales de tu ensimismamiento y resulta que el mundo seguía ahí, lleno de cosas. El tiempo que "
-            "pasaste hacia dentro no fue perdido",
+            "pasaste mirando hacia dentro no fue en vano",
     },
     {
         .numero_baraja = 5,
@@ -534,7 +534,7 @@ constexpr std::array<CartaTarot, 14> baraja::COPAS = {{
             "reloj te dejarán como el mar en calma",
         .afectivo_derecho =
             "te van a querer con una ternura que no pide explicaciones. Es buen momento para contar eso que "
-            "nunca cuentas, porque será bien guardado",
+            "nunca cuentas, porque te guardarán el secreto",
         .material_derecho =
             "tu olfato para las personas acertará más que cualquier informe. Brillarás en todo lo que "
             "consista en escuchar, enseñar o crear. Un trato que te dé buena espina saldrá bien, y los "
@@ -577,7 +577,7 @@ constexpr std::array<CartaTarot, 14> baraja::COPAS = {{
             "y el buen talante",
         .afectivo_derecho =
             "cuentas con un amor adulto, de los que escuchan hasta el final y no dan portazos. Si preguntas "
-            "por una persona, siente mucho más de lo que presume",
+            "por una persona, siente mucho más de lo que deja ver",
         .material_derecho =
             "serás quien mantenga la calma cuando los demás la pierdan, y eso te dará autoridad. Un "
             "superior amable va a interceder por ti. En las negociaciones ganarás más escuchando que "

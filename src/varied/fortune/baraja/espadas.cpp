@@ -187,7 +187,7 @@ constexpr std::array<CartaTarot, 14> baraja::ESPADAS = {{
         .claves_inverso = "remordimiento, armisticio, revancha, lección",
         .salud_derecho =
             "las discusiones te dejan peor cuerpo que una noche en vela. Cada pelea que esquives esta "
-            "semana será energía que te quedas",
+            "semana será energía que te ahorras",
         .afectivo_derecho =
             "alguien quiere tener la última palabra a cualquier precio. En el amor, cuando uno gana la "
             "discusión, duermen mal los dos",
@@ -238,7 +238,7 @@ constexpr std::array<CartaTarot, 14> baraja::ESPADAS = {{
             "conocido, pero allí se trabaja mucho mejor. Las cuentas se irán serenando mes a mes, y un "
             "profesor o un asesor te ayudará a cruzar el tramo más hondo",
         .espiritual_derecho =
-            "estás entre dos orillas, ya no eres lo de antes y aún no lo de después. Confía en la corriente "
+            "estás entre dos orillas: ya no eres lo de antes y aún no lo de después. Confía en la corriente "
             "y mira de vez en cuando hacia la proa",
         .salud_inverso =
             "cuando parecía que llegaba la calma, vuelve algo de oleaje. Es solo un rodeo, aunque te tenga "
@@ -278,7 +278,7 @@ constexpr std::array<CartaTarot, 14> baraja::ESPADAS = {{
             "en los detalles que no cuadran",
         .material_derecho =
             "te conviene no enseñar todavía tus cartas. Con ingenio sortearás un obstáculo, pero vigila que "
-            "nadie firme con su nombre tu trabajo. Cambia las contraseñas, cuenta bien el cambio y no dejes "
+            "nadie firme con su nombre tu trabajo. Renueva las contraseñas, cuenta bien el cambio y no dejes "
             "tus apuntes en cualquier mano",
         .espiritual_derecho =
             "tienes un gran talento para escabullirte de lo que te incomoda. El problema es que de ti no "
@@ -333,7 +333,7 @@ constexpr std::array<CartaTarot, 14> baraja::ESPADAS = {{
             "pierdes el miedo a decir lo que quieres, y no se hunde el mundo. A partir de ahora estarás con "
             "quien elijas y no con quien te toque",
         .material_inverso =
-            "se levanta una traba que te tenía de manos atadas. Envía esa solicitud, porque cumples más "
+            "se levanta una traba que te tenía con las manos atadas. Envía esa solicitud, porque cumples más "
             "requisitos de los que pensabas. Al mirar por fin el saldo que tanto evitabas, verás que tiene "
             "arreglo y por dónde empezar",
         .espiritual_inverso =
@@ -360,7 +360,7 @@ constexpr std::array<CartaTarot, 14> baraja::ESPADAS = {{
             "la luz del día, abultan muchísimo menos",
         .afectivo_derecho =
             "estás sufriendo por escenas que solo han ocurrido en tu cabeza. Una pregunta directa te "
-            "ahorraría varias noches de techo",
+            "ahorraría varias noches mirando al techo",
         .material_derecho =
             "ese examen o esa deuda te quita el sueño más de lo que merece. Pon el problema en un papel, "
             "con sus cifras, y verás que cabe. Nadie en tu trabajo está pensando en aquel error ni la "
@@ -398,7 +398,7 @@ constexpr std::array<CartaTarot, 14> baraja::ESPADAS = {{
         .claves_derecho = "desenlace, fondo, ruina, rendición, punto final",
         .claves_inverso = "resurgir, supervivencia, mejora, último coletazo",
         .salud_derecho =
-            "tu batería marca uno por ciento y lo anuncias con gran sentido dramático. La buena noticia es "
+            "tu batería está al uno por ciento y lo anuncias con gran sentido dramático. La buena noticia es "
             "que a partir de aquí solo queda recargar",
         .afectivo_derecho =
             "una historia llega a su última página y no tendrá segunda parte. Hoy parece el fin del mundo, "
@@ -488,9 +488,9 @@ constexpr std::array<CartaTarot, 14> baraja::ESPADAS = {{
             "alguien entra en tu vida como una ráfaga y te dice a la cara lo que siente. No será muy "
             "delicado, pero desde luego no te aburrirás",
         .material_derecho =
-            "es ahora o nunca, y tienes los argumentos de tu parte. Lánzate a por ese objetivo antes de que "
+            "es ahora o nunca, y tienes los argumentos de tu parte. Lánzate tras ese objetivo antes de que "
             "los demás terminen de pensarlo. Un problema que surja de repente te dará la ocasión de "
-            "demostrar lo rápido que piensas",
+            "demostrar lo rápido que reaccionas",
         .espiritual_derecho =
             "has encontrado una causa por la que vale la pena dar la cara. Defiéndela con todo tu valor, "
             "sin olvidar que enfrente también hay personas",

@@ -232,7 +232,7 @@ constexpr std::array<CartaTarot, 22> baraja::MAYORES = {{
             "el camino probado, pedir orientación y hacer las cosas como es debido. Suele acompañar a las "
             "ceremonias, los acuerdos solemnes y las reconciliaciones",
         .general_inverso =
-            "Dado la vuelta, este arcano pone en duda las normas heredadas. Puede señalar a quien predica "
+            "Puesto del revés, este arcano pone en duda las normas heredadas. Puede señalar a quien predica "
             "lo que no practica, o el momento en que una costumbre se te queda pequeña y toca pensar por "
             "cuenta propia, aunque a otros les moleste",
         .claves_derecho = "consejero, bondadoso, leal, tradición, alianza, aprendizaje",
@@ -375,7 +375,7 @@ constexpr std::array<CartaTarot, 22> baraja::MAYORES = {{
         .material_derecho =
             "ese asunto que asusta a todos lo vas a domar tú a base de constancia. Tu calma en un momento "
             "de tensión no pasará inadvertida. También sabrás sujetar las ganas de gastar, y a fin de mes "
-            "tu bolsillo te lo agradecerá con un ronroneo",
+            "tu bolsillo te lo agradecerá",
         .espiritual_derecho =
             "estás haciendo las paces con tu lado más salvaje. Aquello que te avergonzaba se vuelve un "
             "aliado en cuanto lo tratas con cariño",

@@ -190,8 +190,8 @@ constexpr std::array<CartaTarot, 14> baraja::OROS = {{
             "puede que sientas frío incluso en compañía. Di que necesitas cariño en lugar de esperar a que "
             "lo noten, pues los malos ratos compartidos unen mucho",
         .material_derecho =
-            "viene una temporada de apretarse el cinturón. Existe una beca, una ayuda o un favor a tu "
-            "alcance, y solo el orgullo te separa de ellos. Si el examen o el negocio no sale a la primera, "
+            "viene una temporada de apretarse el cinturón. Tienes a tu alcance una beca, una ayuda o un "
+            "favor, y solo el orgullo te impide dar el paso. Si el examen o el negocio no sale a la primera, "
             "no lo tomes por una sentencia, que es solo un invierno",
         .espiritual_derecho =
             "crees que la suerte se ha olvidado de ti, pero caminas mirando al suelo. Levanta la vista y "
@@ -460,7 +460,7 @@ constexpr std::array<CartaTarot, 14> baraja::OROS = {{
             "hay interés, pero también mucha inmadurez para concretarlo. Si preguntas por una persona, "
             "todavía no sabe ni lo que quiere desayunar",
         .material_inverso =
-            "las distracciones se están comiendo tus horas de estudio y las compras pequeñas tu bolsillo. "
+            "las distracciones se están comiendo tus horas de estudio, y las compras pequeñas, tus ahorros. "
             "Empieza hoy, aunque sea por una sola página. Una solicitud puede volver rechazada por un "
             "descuido tonto, así que repásala antes de entregarla",
         .espiritual_inverso =
@@ -560,7 +560,7 @@ constexpr std::array<CartaTarot, 14> baraja::OROS = {{
             "Éxito consolidado. Riqueza. Olfato para los negocios. Solvencia. Protección. Experiencia. "
             "Persona madura que cumple y hace prosperar a los suyos.",
         .general_derecho =
-            "El Rey de Oros se sienta entre vides, con el castillo que levantó a sus espaldas. Es la "
+            "El Rey de Oros se sienta entre vides, delante del castillo que él mismo levantó. Es la "
             "prosperidad madura, la que ya no tiene nada que demostrar. Anuncia negocios seguros y el apoyo "
             "de alguien solvente, o que tú vas camino de ser esa persona",
         .general_inverso =
@@ -579,9 +579,8 @@ constexpr std::array<CartaTarot, 14> baraja::OROS = {{
             "tienes el toque que convierte los proyectos en ganancias. Es buen momento para pedir ese "
             "aumento o para presentar tu idea a quien puede financiarla. Las apuestas tranquilas y bien "
             "estudiadas te darán más alegrías que cualquier moda pasajera",
-        .espiritual_derecho =
-            "descubres que la verdadera riqueza es poder decir «tengo suficiente». Lo que sabes y lo que "
-            "tienes crecerá cuando lo pongas al servicio de otros",
+        .espiritual_derecho = "descubres que la verdadera riqueza es poder decir «tengo suficiente». Todo lo "
+                              "que sabes y tienes crecerá cuando lo pongas al servicio de otros",
         .salud_inverso =
             "la buena vida se te está subiendo al trono y cada vez da más pereza bajar de él. Tanta "
             "comodidad te deja con el ánimo amodorrado",
