@@ -55,6 +55,10 @@ TEST_F(DrawingStep, FollowsTheMouseAndTheFirstFingerWithoutGaps) {
   driver.click(onPage(driver, {0.5F, 0.65F}));
   EXPECT_GT(ink({0.5F, 0.65F}), 0.5) << "a tap leaves a dot";
   EXPECT_LT(driver.get("draw_manager").node.get<ui::Drawing>("sprite_to_change").repainted(), 0.01);
+
+  driver.click(onPage(driver, {0.1F, 0.95F}));
+  stroke(driver, {0.1F, 0.95F}, {0.9F, 0.95F});
+  EXPECT_GT(ink({0.5F, 0.95F}), 1.5) << "a stroke that starts as a double click";
 }
 
 TEST_F(DrawingStep, TheBrushesDrawThinOrThickAndTheWhiteOneErases) {
