@@ -26,6 +26,15 @@
 #include "varied/Concentracion.h"
 #include "varied/Figuras.h"
 #include "varied/Prioridades.h"
+#include "varied/Cine.h"
+#include "varied/Colores8.h"
+#include "varied/EdadBiologica.h"
+#include "varied/Frutas.h"
+#include "varied/Telepatia.h"
+#include "varied/Telepatia2.h"
+#include "varied/fortune/Guru.h"
+#include "varied/fortune/Horoscopo.h"
+#include "varied/fortune/Numerologia.h"
 
 namespace {
 
@@ -50,17 +59,29 @@ std::vector<Entrada> catalogo() {
       entrada<Canibales>,
       entrada<Rio>,
       entrada<Figuras>,
+      entrada<Numerologia>,
+      entrada<Telepatia2>,
+      entrada<Colores8>,
+      entrada<Telepatia>,
+      entrada<Profesiones>,
+      entrada<Canibales>,
+      entrada<Rio>,
+      entrada<Guru>,
+      entrada<Horoscopo>,
       entrada<Adivinanzas>,
       entrada<Arbol>,
+      entrada<Cine>,
       entrada<Ortografia>,
       entrada<Prioridades>,
       entrada<Vision>,
       entrada<MultiTarea3>,
       entrada<MultiTarea2>,
       entrada<MultiTarea1>,
+      entrada<Frutas>,
       entrada<Coordinacion>,
       entrada<Cortexia>,
       entrada<Fortunel>,
+      entrada<EdadBiologica>,
       entrada<Caracter>,
       entrada<Celos>,
       entrada<Huevo>,
