@@ -22,14 +22,14 @@
 #include "quizzes/pictures/lecturas.h"
 #include "shell/EnlacesDeApps.h"
 #include "text/Glosario.h"
-#include "varied/Cocodrilo.h"
-#include "varied/Concentracion.h"
-#include "varied/Figuras.h"
-#include "varied/Prioridades.h"
 #include "varied/Cine.h"
+#include "varied/Cocodrilo.h"
 #include "varied/Colores8.h"
+#include "varied/Concentracion.h"
 #include "varied/EdadBiologica.h"
+#include "varied/Figuras.h"
 #include "varied/Frutas.h"
+#include "varied/Prioridades.h"
 #include "varied/Telepatia.h"
 #include "varied/Telepatia2.h"
 #include "varied/fortune/Guru.h"
@@ -55,10 +55,6 @@ std::vector<Entrada> catalogo() {
       entrada<Genios>,
       entrada<Logica>,
       entrada<Cocodrilo>,
-      entrada<Profesiones>,
-      entrada<Canibales>,
-      entrada<Rio>,
-      entrada<Figuras>,
       entrada<Numerologia>,
       entrada<Telepatia2>,
       entrada<Colores8>,
@@ -66,18 +62,19 @@ std::vector<Entrada> catalogo() {
       entrada<Profesiones>,
       entrada<Canibales>,
       entrada<Rio>,
+      entrada<Figuras>,
       entrada<Guru>,
       entrada<Horoscopo>,
       entrada<Adivinanzas>,
       entrada<Arbol>,
       entrada<Cine>,
       entrada<Ortografia>,
+      entrada<Frutas>,
       entrada<Prioridades>,
       entrada<Vision>,
       entrada<MultiTarea3>,
       entrada<MultiTarea2>,
       entrada<MultiTarea1>,
-      entrada<Frutas>,
       entrada<Coordinacion>,
       entrada<Cortexia>,
       entrada<Fortunel>,
