@@ -15,7 +15,7 @@ Button {
         if (exclusive && checked)
             return
         if (exclusive) {
-            for (const sibling of parent.children)
+            for (const sibling of Array.from(parent.children))
                 if (sibling.exclusive === true)
                     sibling.checked = false
         }

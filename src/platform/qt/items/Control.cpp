@@ -57,6 +57,8 @@ void Tappable::touchUngrabEvent() { abandon(); }
 
 void Tappable::touchEvent(QTouchEvent* event) {
   if (event->type() == QEvent::TouchCancel) return abandon();
+  // With another finger down Qt delivers a press twice, even if the first delivery switched the control off.
+  if (!isEnabled() || !isVisible()) return;
   for (const QEventPoint& point : event->points()) {
     if (point.state() == QEventPoint::Pressed && !held_) {
       finger_ = point.id();
