@@ -16,6 +16,11 @@
 #include "games/timed/MultiTarea2.h"
 #include "games/timed/MultiTarea3.h"
 #include "games/timed/Vision.h"
+#include "games/timed/Estimacion.h"
+#include "games/timed/MayorMenor.h"
+#include "games/timed/Memoria.h"
+#include "games/timed/PiedraPapel.h"
+#include "games/timed/Reaccion.h"
 #include "quizzes/knowledge/knowledge.h"
 #include "quizzes/personality/personality.h"
 #include "quizzes/pictures/caminos.h"
@@ -52,6 +57,7 @@ std::vector<Entrada> catalogo() {
       entrada<Capitales>,
       entrada<Transito>,
       entrada<Concentracion>,
+      entrada<Reaccion>,
       entrada<Genios>,
       entrada<Logica>,
       entrada<Cocodrilo>,
@@ -75,6 +81,10 @@ std::vector<Entrada> catalogo() {
       entrada<MultiTarea3>,
       entrada<MultiTarea2>,
       entrada<MultiTarea1>,
+      entrada<Estimacion>,
+      entrada<PiedraPapel>,
+      entrada<MayorMenor>,
+      entrada<Memoria>,
       entrada<Coordinacion>,
       entrada<Cortexia>,
       entrada<Fortunel>,

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Sondara
+
+// The bar to touch, and under it the thin one that shows the target afterwards. Unlike a `Bar`, both are
+// filled in exact proportion.
+Item {
+    id: barra
+
+    property string sufijo
+    property color marco: Theme.lilac
+
+    component Relleno: Control {
+        id: relleno
+
+        property real value: 0
+        property color color: Theme.white
+
+        kind: "slider"
+
+        Box { anchors.fill: parent; radius: 8; color: Theme.night }
+        Box { visible: width > 0; width: relleno.width * relleno.value; height: relleno.height; radius: Math.min(8, width / 2); color: relleno.color }
+    }
+
+    implicitHeight: 150
+    Layout.fillWidth: true
+
+    Box { anchors { fill: tacto; margins: -5 } radius: 13; color: barra.marco }
+    Tappable {
+        id: tacto
+        objectName: "slider_porcentaje" + barra.sufijo
+        anchors { fill: parent; margins: 5; bottomMargin: 30 }
+
+        Relleno { objectName: "barra_relleno" + barra.sufijo; anchors.fill: parent }
+    }
+    Relleno {
+        id: guia
+        objectName: "slider_guia" + barra.sufijo
+        anchors { left: tacto.left; right: tacto.right; bottom: parent.bottom }
+        height: 16
+    }
+    Box {
+        visible: guia.value > 0
+        x: guia.x + guia.width * guia.value - width / 2
+        y: -6
+        width: 10
+        height: barra.height + 6
+        radius: 5
+        borderWidth: 2
+        borderColor: Theme.night
+    }
+}
