@@ -12,15 +12,15 @@
 #include "games/riddles/Adivinanzas.h"
 #include "games/timed/CalculoMental.h"
 #include "games/timed/Coordinacion.h"
-#include "games/timed/MultiTarea1.h"
-#include "games/timed/MultiTarea2.h"
-#include "games/timed/MultiTarea3.h"
-#include "games/timed/Vision.h"
 #include "games/timed/Estimacion.h"
 #include "games/timed/MayorMenor.h"
 #include "games/timed/Memoria.h"
+#include "games/timed/MultiTarea1.h"
+#include "games/timed/MultiTarea2.h"
+#include "games/timed/MultiTarea3.h"
 #include "games/timed/PiedraPapel.h"
 #include "games/timed/Reaccion.h"
+#include "games/timed/Vision.h"
 #include "quizzes/knowledge/knowledge.h"
 #include "quizzes/personality/personality.h"
 #include "quizzes/pictures/caminos.h"
@@ -56,8 +56,8 @@ std::vector<Entrada> catalogo() {
   return {
       entrada<Capitales>,
       entrada<Transito>,
-      entrada<Concentracion>,
       entrada<Reaccion>,
+      entrada<Concentracion>,
       entrada<Genios>,
       entrada<Logica>,
       entrada<Cocodrilo>,
@@ -77,12 +77,12 @@ std::vector<Entrada> catalogo() {
       entrada<Ortografia>,
       entrada<Frutas>,
       entrada<Prioridades>,
+      entrada<Estimacion>,
+      entrada<PiedraPapel>,
       entrada<Vision>,
       entrada<MultiTarea3>,
       entrada<MultiTarea2>,
       entrada<MultiTarea1>,
-      entrada<Estimacion>,
-      entrada<PiedraPapel>,
       entrada<MayorMenor>,
       entrada<Memoria>,
       entrada<Coordinacion>,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gameplay/ManagerGameplay.h"
-#include "services/APIs.h"
 #include "support/Driver.h"
 
 /// Opens a test and goes past its instruction page, until its panel or game has come in.
@@ -13,15 +12,6 @@ inline void startGame(Driver& driver, int test, bool twoPlayers = false) {
   for (int frames = 0; frames < 70 && !ManagerGameplay::manager->Gameplay.visible(); ++frames)
     driver.wait(Driver::kFrame);
   driver.wait(0.55);
-}
-
-/// The player's row on a test's leaderboard. Scores reach it only after `APIs::Init`.
-inline std::optional<std::int64_t> reportedScore(Driver& driver, int test) {
-  std::optional<std::int64_t> score;
-  platform::gameServices().loadPlayerScore(APIs::GetTableByIndex(test),
-                                           [&score](const auto& scores) { score = scores.playerScore; });
-  driver.wait(Driver::kFrame);
-  return score;
 }
 
 /// A brisk swipe from the middle of the window; {0, -1} is upwards.

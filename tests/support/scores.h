@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gameplay/ManagerGameplay.h"
+#include "services/APIs.h"
 #include "support/Driver.h"
 
 /// Lets the result page of a first play come in, and checks its score lines.
@@ -12,6 +13,15 @@ inline void expectFirstScore(Driver& driver, int score) {
   driver.wait(1);
   EXPECT_EQ(driver.text("txt_your_score"), "Tu puntaje: " + std::to_string(score));
   EXPECT_EQ(driver.text("txt_best_score"), "Mejor puntaje: " + std::to_string(score));
+}
+
+/// The player's row on a test's leaderboard. Scores reach it only after `APIs::Init`.
+inline std::optional<std::int64_t> reportedScore(Driver& driver, int test) {
+  std::optional<std::int64_t> score;
+  platform::gameServices().loadPlayerScore(APIs::GetTableByIndex(test),
+                                           [&score](const auto& scores) { score = scores.playerScore; });
+  driver.wait(Driver::kFrame);
+  return score;
 }
 
 /// Waits out a countdown that has just started, and checks that the game lasts that long and no longer.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/frame/crecer.h"
 #include "platform/lists.h"
 #include "platform/random.h"
 #include "platform/unicode.h"
@@ -46,13 +47,7 @@ void PiedraPapelManager::RefrescarArreglo() {
   pareja = Pareja::sacar();
   player1.setPicture(sprites_figuras.at(pareja.izquierda));
   player2.setPicture(sprites_figuras.at(pareja.derecha));
-  const auto crecer = [this](float escala) {
-    player1.setScale(escala);
-    player2.setScale(escala);
-  };
-  crecer(0);
-  aparicion_.cancel();
-  aparicion_ = ui::tween(0.25, crecer);
+  crecer({player1, player2}, 0, 0.25);
 
   // The time grows with the counter and falls back when that is reset. The scores on record rest on it.
   const auto veces = static_cast<float>(dificultad_actual + 1);

@@ -28,7 +28,6 @@ class PiedraPapelManager final : public JuegoContrarreloj {
   void MostrarResultados() override;
 
   Pareja pareja;
-  ui::Task aparicion_;
   const ui::Image player1 = layout.get<ui::Image>("player1");
   const ui::Image player2 = layout.get<ui::Image>("player2");
   const std::vector<platform::Sprite> sprites_figuras =

@@ -10,6 +10,7 @@
 #include "services/APIs.h"
 #include "support/games.h"
 #include "support/pages.h"
+#include "support/scores.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "services/APIs.h"
 #include "services/ApiChallenges.h"
 #include "support/games.h"
-#include "support/pages.h"
+#include "support/scores.h"
 
 namespace {
 
