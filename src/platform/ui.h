@@ -131,6 +131,11 @@ class Text : public Node {
   [[nodiscard]] std::string text() const { return string("text"); }
   /// The size that it takes when there is room; it shrinks from there to fit.
   void setMaxSize(int size) const { set("size", size); }
+  [[nodiscard]] int maxSize() const { return static_cast<int>(number("size")); }
+  /// The size at which it is drawn now.
+  [[nodiscard]] int fontSize() const;
+  /// The width that it would take at its greatest size, without wrapping.
+  [[nodiscard]] float preferredWidth() const;
 };
 
 /// A `Picture`.
@@ -209,6 +214,8 @@ class TextField : public Node {
   void setText(const std::string& text) const { set("text", text); }
   [[nodiscard]] std::string text() const { return string("text"); }
   void onChange(Action action) const { handle("change", std::move(action)); }
+  /// Gives it the keyboard with its text selected, so that typing replaces it.
+  void edit() const;
   /// The Enter key in a field of one line.
   void onSubmit(Action action) const { handle("submit", std::move(action)); }
 };

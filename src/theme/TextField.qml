@@ -2,71 +2,90 @@ import QtQuick
 import QtQuick.Layouts
 import Sondara
 
-// Plain text to type in. It wraps, and scrolls to follow the cursor.
-Control {
+// Plain text to type in. It wraps, grows from `minHeight` to `maxHeight`, and then scrolls to follow the cursor.
+TypedText {
     id: field
 
-    property string text
     property string placeholder
     // Without it Enter submits instead of breaking the line.
     property bool multiline: false
     property int textSize: Theme.textBody
-    property alias align: editor.horizontalAlignment
+    property alias align: input.horizontalAlignment
+    property real minHeight: multiline ? 160 : Theme.control
+    property real maxHeight: minHeight
 
-    // `text` follows the editor only while the user types, since the editor does not keep every character
-    // as it is given.
-    property bool syncing: false
+    readonly property size windowSize: Qt.size(Window.width, Window.height)
 
-    function sync(assign) {
-        if (syncing)
-            return
-        syncing = true
-        assign()
-        syncing = false
+    function follow() {
+        const cursor = input.cursorRectangle
+        const below = cursor.y + cursor.height + input.bottomPadding - view.height
+        view.contentY = Math.max(0, Math.min(Math.max(view.contentY, below), cursor.y - input.topPadding,
+                                             view.contentHeight - view.height))
     }
 
-    kind: "field"
-    implicitHeight: multiline ? 160 : Theme.control
+    function stayInView() {
+        // Moving it under a pressed pointer would select the lines that pass by.
+        if (!pointer.active)
+            keepInView()
+        follow()
+    }
+
+    function stayInViewSoon() {
+        if (input.activeFocus)
+            Qt.callLater(stayInView)
+    }
+
+    editor: input
+    implicitHeight: Math.max(minHeight, Math.min(maxHeight, Math.ceil(input.implicitHeight) + 8))
     Layout.fillWidth: true
-    onTextChanged: sync(() => editor.text = text)
-    onVisibleChanged: editor.focus = false
+    onVisibleChanged: input.focus = false
+    onTextChanged: if (!input.activeFocus) view.contentY = 0
+    onHeightChanged: stayInViewSoon()
+    onWindowSizeChanged: stayInViewSoon()
 
     Box {
         anchors.fill: parent
         radius: Theme.radiusSmall
-        color: Theme.mist
+        color: input.activeFocus ? Theme.white : Theme.mist
         borderWidth: 3
-        borderColor: editor.activeFocus ? Theme.aqua : Theme.lilac
+        borderColor: input.activeFocus ? Theme.aqua : Theme.lilac
     }
     Label {
-        visible: field.text === "" && text !== "" && !editor.activeFocus
-        anchors { fill: parent; margins: 14 }
+        visible: field.text === "" && text !== "" && !input.activeFocus
+        anchors { fill: view; leftMargin: input.padding; rightMargin: input.padding; topMargin: input.topPadding; bottomMargin: input.bottomPadding }
         text: field.placeholder
         size: field.textSize
         color: Theme.muted
-        align: editor.horizontalAlignment
+        align: input.horizontalAlignment
         verticalAlign: field.multiline ? Text.AlignTop : Text.AlignVCenter
     }
     Flickable {
         id: view
         anchors { fill: parent; margins: 4 }
-        contentHeight: editor.height
+        contentHeight: input.height
         interactive: contentHeight > height + 1
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         TextEdit {
-            id: editor
+            id: input
 
-            function enter(event) {
-                event.accepted = !field.multiline
-                if (event.accepted)
-                    field.notify("submit")
+            function erase() {
+                remove(selectionStart, selectionEnd)
+            }
+
+            function enter() {
+                if (!field.multiline)
+                    return field.notify("submit")
+                erase()
+                insert(cursorPosition, "\n")
             }
 
             width: view.width
-            height: Math.max(view.height, contentHeight + 2 * padding)
-            padding: 10
+            height: Math.max(view.height, implicitHeight)
+            padding: 12
+            topPadding: field.multiline ? 18 : 4
+            bottomPadding: topPadding
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
             verticalAlignment: field.multiline ? TextEdit.AlignTop : TextEdit.AlignVCenter
@@ -75,19 +94,30 @@ Control {
             selectionColor: Theme.aqua
             selectedTextColor: Theme.ink
             selectByMouse: true
-            Keys.onReturnPressed: event => enter(event)
-            Keys.onEnterPressed: event => enter(event)
-            onActiveFocusChanged: if (activeFocus) field.reveal()
-            onTextChanged: {
-                if (field.syncing || !activeFocus || text === field.text)
-                    return
-                field.sync(() => field.text = text)
-                field.notify("change")
+            activeFocusOnTab: true
+            // Qt's own cursor is one unit wide, which a small window scales to nothing.
+            cursorDelegate: Rectangle { visible: input.cursorVisible; width: 3; color: Theme.teal }
+            onActiveFocusChanged: field.stayInViewSoon()
+            onCursorRectangleChanged: field.stayInViewSoon()
+            Keys.onReturnPressed: enter()
+            Keys.onEnterPressed: enter()
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus()
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus()
+            Keys.onPressed: event => {
+                event.accepted = event.matches(StandardKey.Copy) || event.matches(StandardKey.Cut)
+                if (event.accepted)
+                    field.copySelection()
+                if (event.matches(StandardKey.Cut))
+                    erase()
             }
-            onCursorRectangleChanged: {
-                const below = cursorRectangle.y + cursorRectangle.height + padding - view.height
-                view.contentY = Math.max(0, Math.min(Math.max(view.contentY, below), cursorRectangle.y - padding))
-            }
+
+            HoverHandler { cursorShape: Qt.IBeamCursor }
+            PointHandler { id: pointer; onActiveChanged: field.stayInViewSoon() }
         }
+    }
+    Item {
+        anchors { fill: view; rightMargin: 2 }
+
+        ScrollMark { view: view }
     }
 }

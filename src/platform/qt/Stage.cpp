@@ -12,6 +12,7 @@
 #include "platform/qt/items/DrawingPad.h"
 #include "platform/qt/items/FittedText.h"
 #include "platform/qt/items/Picture.h"
+#include "platform/qt/items/TypedText.h"
 #include "platform/qt/resources.h"
 #include "platform/qt/tree.h"
 #include "platform/schedule.h"
@@ -29,6 +30,7 @@ void registerItems() {
     qmlRegisterType<Control>(module, 1, 0, "Control");
     qmlRegisterType<Tappable>(module, 1, 0, "Tappable");
     qmlRegisterType<FittedText>(module, 1, 0, "FittedText");
+    qmlRegisterType<TypedText>(module, 1, 0, "TypedText");
     qmlRegisterType<Picture>(module, 1, 0, "Picture");
     qmlRegisterType<Box>(module, 1, 0, "Box");
     qmlRegisterType<DrawingPad>(module, 1, 0, "DrawingPad");

@@ -1,6 +1,7 @@
 #include "platform/ui.h"
 
 #include <QColor>
+#include <QFont>
 #include <QMatrix4x4>
 #include <QQmlComponent>
 #include <QQmlProperty>
@@ -9,6 +10,7 @@
 #include "platform/qt/Stage.h"
 #include "platform/qt/items/Control.h"
 #include "platform/qt/items/DrawingPad.h"
+#include "platform/qt/items/FittedText.h"
 #include "platform/qt/items/Picture.h"
 #include "platform/qt/still.h"
 #include "platform/qt/tree.h"
@@ -244,6 +246,19 @@ void Text::setPlainText(const std::string& text) const {
 }
 
 Vec2 Button::pressPoint() const { return vec(read(*this, "pressPoint").toPointF()); }
+int Text::fontSize() const {
+  const auto* label = qobject_cast<FittedText*>(measured(*this));
+  return label ? label->body()->property("font").value<QFont>().pixelSize() : 0;
+}
+
+float Text::preferredWidth() const {
+  const QQuickItem* item = measured(*this);
+  return item ? static_cast<float>(item->implicitWidth()) : 0;
+}
+
+void TextField::edit() const {
+  if (QQuickItem* item = itemOf(*this)) QMetaObject::invokeMethod(item, "edit");
+}
 
 void Button::setText(const std::string& markup) const {
   set("plain", false);
