@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "custom/Personalizados.h"
 #include "engine/Datos_Globales.h"
 #include "games/capitals/Capitales.h"
 #include "games/puzzles/Canibales.h"
@@ -59,6 +60,7 @@ std::vector<Entrada> catalogo() {
       entrada<Reaccion>,
       entrada<Concentracion>,
       entrada<Genios>,
+      entrada<Personalizados>,
       entrada<Logica>,
       entrada<Cocodrilo>,
       entrada<Numerologia>,

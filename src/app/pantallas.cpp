@@ -1,5 +1,6 @@
 #include "app/pantallas.h"
 
+#include "custom/PersonalizadoManager.h"
 #include "engine/Datos_Globales.h"
 #include "gameplay/ManagerGameplay.h"
 #include "games/riddles/AdivinanzasManager.h"
@@ -26,5 +27,6 @@ platform::ScreenTable pantallas() {
       {Datos_Globales::SCENE_CHALLENGE, prefab<ChallengeManager>("shell/Challenge")},
       {Datos_Globales::SCENE_SETTINGS, prefab<OptionsManager>("shell/Options")},
       {Datos_Globales::SCENE_ADIVINANZAS, prefab<AdivinanzasManager>("games/riddles/PantallaAdivinanzas")},
+      {Datos_Globales::SCENE_PERSONALIZADOS, prefab<PersonalizadoManager>("custom/Personalizados")},
   };
 }

@@ -1,9 +1,9 @@
 #include "engine/BD_DATA.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "engine/elegirResultado.h"
 #include "platform/settings.h"
 #include "platform/store.h"
 
@@ -50,13 +50,7 @@ void BD_DATA::InitImages() {
 }
 
 const ResultTest& BD_DATA::GetResultFromScore(const std::vector<float>& score) const {
-  std::size_t index = 0;
-  if (score.size() == 1) {
-    while (index + 1 < range_results.size() && score[0] >= range_results[index + 1]) ++index;
-  } else {
-    index = std::ranges::max_element(score) - score.begin();
-  }
-  return results.at(std::min(index, results.size() - 1));
+  return elegirResultado(results, range_results, score);
 }
 
 std::string paginaDeResultado(const std::string& pagina) {

@@ -413,6 +413,14 @@ constexpr Fila Glosario::EDITAR_PREGUNTAS{"Edit Questions", "Editar Preguntas", 
 constexpr Fila Glosario::EDITAR_RESULTADOS{"Edit Results", "Editar Resultados", "Editar Resultados"};
 constexpr Fila Glosario::EDITAR_INSTRUCCIONES{"Edit Instructions", "Editar Instrucciones",
                                               "Editar Instrucciones"};
+constexpr Fila Glosario::TITULO_DEL_TEST{"Title", "Título", "Título"};
+constexpr Fila Glosario::USAR_TIEMPO{"Timed questions", "Preguntas con tiempo", "Perguntas com tempo"};
+constexpr Fila Glosario::ORDEN_ALEATORIO{"Random order", "Orden aleatorio", "Ordem aleatória"};
+constexpr Fila Glosario::MARCAR_CORRECTA{"Tick the right answer", "Marca la respuesta correcta",
+                                         "Marque a resposta certa"};
+constexpr Fila Glosario::ADICIONAR_OPCION{"Add an option", "Añadir opción", "Adicionar opção"};
+constexpr Fila Glosario::ORDEN_DE_RESULTADOS{"From fewest to most right answers", "De menos a más aciertos",
+                                             "De menos a mais acertos"};
 
 // Letters for word games
 constexpr Fila Glosario::arreglo_vocales{"AEIOU", "AEIOU", "AEIOU", "AEIOU", "AEIOU", "AEIOU", "AEIOU"};

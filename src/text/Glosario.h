@@ -140,6 +140,8 @@ struct Glosario {
 
   // Custom-test editor
   static const Fila PREGUNTA, EDITAR_PREGUNTAS, EDITAR_RESULTADOS, EDITAR_INSTRUCCIONES;
+  static const Fila TITULO_DEL_TEST, USAR_TIEMPO, ORDEN_ALEATORIO, MARCAR_CORRECTA, ADICIONAR_OPCION;
+  static const Fila ORDEN_DE_RESULTADOS;
 
   // Letters for word games
   static const Fila arreglo_vocales, arreglo_consonantes;

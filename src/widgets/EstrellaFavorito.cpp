@@ -1,12 +1,12 @@
 #include "widgets/EstrellaFavorito.h"
 
 #include "engine/Datos_Globales.h"
-#include "engine/Sonidos.h"
 
-EstrellaFavorito::EstrellaFavorito(const ui::Node& layout, Color recien_puesta)
+EstrellaFavorito::EstrellaFavorito(const ui::Node& layout, Color recien_puesta, const char* sonido)
     : bt_favoritos(layout.get<ui::Button>("bt_favoritos")),
       aviso_favoritos(layout.get("aviso_favoritos")),
-      recien_puesta_(recien_puesta) {
+      recien_puesta_(recien_puesta),
+      sonido_(sonido) {
   bt_favoritos.onClick([this] { ChangeFavoriteTest(); });
   Actualizar();
 }
@@ -18,7 +18,7 @@ void EstrellaFavorito::Actualizar() const {
 }
 
 void EstrellaFavorito::ChangeFavoriteTest() {
-  Sonidos::PlaySound(Sonidos::BOTON);
+  Sonidos::PlaySound(sonido_);
   const int test = Datos_Globales::ACTUAL_TEST;
   const bool se_adiciona = !Datos_Globales::esFavorito(test);
   if (se_adiciona) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Sonidos.h"
 #include "platform/ui.h"
 #include "widgets/Avisos.h"
 
@@ -8,7 +9,8 @@
 class EstrellaFavorito {
  public:
   /// `recien_puesta` is the star's colour once the test has been added on this visit.
-  explicit EstrellaFavorito(const ui::Node& layout, Color recien_puesta = Color::white());
+  explicit EstrellaFavorito(const ui::Node& layout, Color recien_puesta = Color::white(),
+                            const char* sonido = Sonidos::BOTON);
   EstrellaFavorito(const EstrellaFavorito&) = delete;
   EstrellaFavorito& operator=(const EstrellaFavorito&) = delete;
 
@@ -23,4 +25,5 @@ class EstrellaFavorito {
 
   BarraInfoFavoritos aviso_favoritos;
   Color recien_puesta_;
+  const char* sonido_;
 };

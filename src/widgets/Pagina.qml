@@ -8,6 +8,7 @@ Item {
 
     default property alias lectura: scroll.content
     property alias botones: columna.data
+    property alias scroll: scroll
     property alias spacing: scroll.spacing
 
     anchors.fill: parent

@@ -36,3 +36,4 @@ void playGuru(Driver& driver);
 void playHoroscopo(Driver& driver);
 void playNumerologia(Driver& driver);
 void playTelepatia(Driver& driver);
+void playPersonalizados(Driver& driver);

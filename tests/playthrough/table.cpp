@@ -52,6 +52,7 @@ const Row kRows[] = {
     {"Ortografia", 11, answerQuestions},
     {"Padres", 37, answerQuestions},
     {"Pers", 10, answerQuestions},
+    {"Personalizados", 25, playPersonalizados},
     {"Profesiones", 42, answerQuestions},
     {"RazonamientoVerbal", 59, answerQuestions},
     {"Timidez", 51, answerQuestions},

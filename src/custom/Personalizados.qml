@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Sondara
+import "../widgets"
+
+Item {
+    anchors.fill: parent
+
+    Header {
+        id: cabecera
+
+        IconButton { objectName: "bt_regresar"; glyph: "back" }
+        Title { objectName: "txt_titulo"; visible: !barra.visible }
+        Bar {
+            id: barra
+            objectName: "barra_tiempo"
+            implicitHeight: 26
+            color: value < 0.25 ? Theme.coral : Theme.aqua
+            Layout.leftMargin: 12
+        }
+        Title { id: paginacion; objectName: "txt_paginacion"; align: Text.AlignRight; Layout.fillWidth: false; Layout.preferredWidth: 112 }
+        BotonFavorito { id: estrella }
+        // Keeps the title in the middle when nothing stands on its right.
+        Item { visible: !estrella.visible && !paginacion.visible; implicitWidth: estrella.implicitWidth }
+    }
+    Item {
+        anchors { top: cabecera.bottom; bottom: parent.bottom; left: parent.left; right: parent.right; margins: Theme.margin; topMargin: Theme.gap }
+
+        Pagina {
+            objectName: "instruccionesTest"
+
+            Picture { objectName: "img_test"; Layout.alignment: Qt.AlignHCenter; Layout.preferredHeight: Theme.landscape ? 140 : 220; Layout.preferredWidth: Layout.preferredHeight }
+            Label { objectName: "txt_instrucciones"; size: Theme.textButton }
+
+            botones: Button { objectName: "bt_continuar"; color: Theme.yellow; implicitHeight: 96; Layout.fillWidth: true }
+        }
+        EleccionPersonalizado { objectName: "eleccionTest" }
+        EditorPersonalizado { objectName: "editorTest" }
+        JugarPersonalizado { objectName: "gameTest" }
+    }
+    Aviso { objectName: "aviso_favoritos" }
+}
