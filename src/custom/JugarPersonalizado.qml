@@ -4,7 +4,9 @@ import Sondara
 import "../widgets"
 
 Item {
-    component Encabezado: Label { size: Theme.textHeading; bold: true; color: Theme.purple }
+    // On a page that scrolls, a long word is cut instead of shrinking all the text around it.
+    component Parrafo: Label { minSize: size }
+    component Encabezado: Parrafo { size: Theme.textHeading; bold: true; color: Theme.purple }
     component Lamina: Picture {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredHeight: Theme.landscape ? 150 : 240
@@ -16,6 +18,9 @@ Item {
     anchors.fill: parent
 
     Item {
+        // More than four options; the count includes their Repeater.
+        readonly property bool muchas: lista.column.visibleChildren.length > 5
+
         id: hoja
         objectName: "hoja"
         anchors.fill: parent
@@ -26,7 +31,7 @@ Item {
 
             Lamina { objectName: "img_test" }
             Encabezado { objectName: "txt_title_test" }
-            Label { objectName: "txt_instrucciones" }
+            Parrafo { objectName: "txt_instrucciones" }
 
             botones: RowLayout {
                 spacing: 12
@@ -42,7 +47,7 @@ Item {
             CuadroPregunta {
                 id: enunciado
                 width: Theme.landscape ? hoja.width * 0.46 : hoja.width
-                height: Theme.landscape ? hoja.height : hoja.height * 0.32
+                height: Theme.landscape ? hoja.height : hoja.height * (hoja.muchas ? 0.32 : 0.4)
             }
             Scroll {
                 id: lista
@@ -65,7 +70,7 @@ Item {
                         color: Theme.white
                         textSize: Theme.textBody
                         Layout.fillWidth: true
-                        Layout.preferredHeight: Math.max(implicitHeight, lista.column.visibleChildren.length > 5 ? 0 : 104)
+                        Layout.preferredHeight: Math.max(implicitHeight, hoja.muchas ? 0 : Theme.landscape ? 104 : 118)
                     }
                 }
             }

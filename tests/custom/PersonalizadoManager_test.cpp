@@ -231,8 +231,8 @@ TEST_F(CustomTests, TheStarIsOfferedOnlyWhereTheCatalogueHasTheEntry) {
 }
 
 TEST_F(CustomTests, LongTextsStayInTheirBoxes) {
-  std::string prose;
-  for (int i = 0; i < 300; ++i) prose += "Una frase <b>larga</b> de verdad 🎉. ";
+  std::string prose = "🎉 ";
+  for (int i = 0; i < 300; ++i) prose += "Una frase <b>larga</b> de verdad. ";
   const std::string word(300, 'W');
   PersonalizadoDefault test;
   test.testTitle = word + prose;

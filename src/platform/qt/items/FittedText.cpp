@@ -90,6 +90,12 @@ void FittedText::updatePolish() {
   if (overflows) body_->setProperty("wrapMode", QTextOption::WordWrap);
   stale_ = false;
   if (!fits()) shrink(runs, largest);
+  if (wraps_ && body_->property("contentWidth").toReal() > body_->width() + 0.5) {
+    // Since the word must be cut at any size, the text need not stay at its smallest.
+    body_->setProperty("wrapMode", QTextOption::WrapAtWordBoundaryOrAnywhere);
+    present(runs, largest);
+    if (!fits()) shrink(runs, largest);
+  }
   underline(runs);
 }
 
@@ -104,7 +110,6 @@ void FittedText::shrink(const std::vector<ui::Run>& runs, int largest) {
       high = middle - 1;
   }
   present(runs, low);
-  if (wraps_ && !fits()) body_->setProperty("wrapMode", QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 // Qt's own underline is one unit thick. On a canvas scaled down, the software renderer loses it and leaves a
