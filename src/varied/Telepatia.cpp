@@ -9,8 +9,6 @@ namespace {
 constexpr int PAGINA_DEL_TABLERO = 3;
 constexpr int SIMBOLOS_EN_USO = 15;
 
-int sortearSimbolo() { return platform::randomInt(0, SIMBOLOS_EN_USO - 1); }
-
 }  // namespace
 
 void Telepatia::Llenar() {
@@ -58,13 +56,15 @@ TelepatiaManager::TelepatiaManager(const ui::Node& layout)
 
 void TelepatiaManager::ColocarFigurasEnPantalla() {
   const auto list_sprites_fondo_simbolos = platform::loadSheet("graphics/games/telepathy/number_cells");
+  const auto sortearSimbolo = [this] {
+    return list_sprites_simbolos.at(platform::randomInt(0, SIMBOLOS_EN_USO - 1));
+  };
   simboloActual = sortearSimbolo();
   for (auto [i, casilla] : indexed(casillas)) {
     const int numero = 99 - i;
     const bool alcanzable = numero >= 9 && numero <= 88 && (numero - random_offset_number) % 9 == 0;
     casilla.setPicture(platform::randomItem(list_sprites_fondo_simbolos));
-    casilla.get<ui::Image>("img_simbolo")
-        .setPicture(list_sprites_simbolos.at(alcanzable ? simboloActual : sortearSimbolo()));
+    casilla.get<ui::Image>("img_simbolo").setPicture(alcanzable ? simboloActual : sortearSimbolo());
     casilla.get<ui::Text>("txt_numero").setText(std::to_string(numero));
   }
   ventanaImagenesSimbolos.show();

@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "games/frame/sorteo.h"
 #include "platform/lists.h"
 #include "platform/random.h"
 #include "platform/unicode.h"
 #include "text/Glosario.h"
-#include "varied/sorteo.h"
 
 namespace {
 
@@ -76,17 +76,16 @@ Telepatia2Manager::Telepatia2Manager(const ui::Node& layout)
 }
 
 void Telepatia2Manager::ColocarFigurasEnPantalla() {
-  const std::vector<int> colores = sortearDistintos(2, count(list_colores));
-  color1 = colores[0];
-  color2 = colores[1];
+  color1 = platform::randomIndex(list_colores);
+  color2 = sortearSalvo(0, count(list_colores) - 1, color1);
 
   const auto list_sprites_fondo_simbolos = platform::loadSheet("graphics/games/telepathy/grid_cells");
-  const std::vector<int> simbolos = sortearDistintos(count(casillas), count(list_sprites_simbolos));
+  const std::vector<platform::Sprite> simbolos = sortear(list_sprites_simbolos, count(casillas));
   for (auto [i, simbolo] : indexed(simbolos)) {
     const ui::Image& casilla = casillas[girar(i, giro)];
     casilla.setPicture(
         list_sprites_fondo_simbolos.at(PATRON.at(i / LADO)[i % LADO] == '0' ? color1 : color2));
-    casilla.get<ui::Image>("img_simbolo").setPicture(list_sprites_simbolos[simbolo]);
+    casilla.get<ui::Image>("img_simbolo").setPicture(simbolo);
   }
   simboloActual = simbolos[list_posiciones_respuesta.at(index_posiciones_respuesta).casilla];
 }

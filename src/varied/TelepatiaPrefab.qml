@@ -17,7 +17,7 @@ ColumnLayout {
         Picture {
             id: anfitrion
             objectName: "img_host"
-            width: tablero.visible ? Math.min(escena.height, 150) : 208
+            width: tablero.visible ? Math.min(escena.height, 150) : 190
             height: escena.height
         }
         Card {
@@ -30,7 +30,6 @@ ColumnLayout {
                 objectName: "txt_comentario"
                 anchors { fill: parent; margins: Theme.gap; topMargin: 4; bottomMargin: 4 }
                 size: tablero.visible ? Theme.textButton : Theme.textHeading
-                bold: true
             }
         }
         Button {

@@ -14,7 +14,7 @@ void TrucoDeTelepatia::MostrarResultados(const std::string& titulo) {
   EscribirResultado(titulo, "");
   manager.ColocarImagen("graphics/games/telepathy/reveal");
   const auto simbolo = manager.img_resultados.get<ui::Image>("img_results");
-  simbolo.setPicture(list_sprites_simbolos.at(simboloActual));
+  simbolo.setPicture(simboloActual);
   simbolo.show();
 
   PermitirSalir(false);

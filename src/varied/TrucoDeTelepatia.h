@@ -20,7 +20,7 @@ class TrucoDeTelepatia : public Juego {
   const std::vector<ui::Image> casillas = ventanaImagenesSimbolos.all<ui::Image>("casilla");
   PaginasDeAyuda instrucciones{
       {layout.get<ui::Text>("txt_comentario"), layout.get<ui::Button>("bt_continuar")}};
-  int simboloActual = 0;
+  platform::Sprite simboloActual;
 
  private:
   void MostrarResultados(const std::string& titulo);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
+#include "games/frame/sorteo.h"
 #include "platform/clock.h"
 #include "platform/lists.h"
 #include "platform/random.h"
@@ -10,7 +12,6 @@
 #include "platform/store.h"
 #include "varied/fortune/Tarot.h"
 #include "varied/fortune/lectura.h"
-#include "varied/sorteo.h"
 
 namespace {
 
@@ -88,7 +89,9 @@ void Horoscopo::ChangeDataHoroscopo() {
   if (hoy == lastDay && TiradaCompleta()) return;
 
   lastDay = hoy;
-  array_index_horoscopo_diarios = sortearDistintos(num_horoscopos_diarios, count(Tarot::array_cartas_tarot));
+  std::vector<int> posiciones(Tarot::array_cartas_tarot.size());
+  std::iota(posiciones.begin(), posiciones.end(), 0);
+  array_index_horoscopo_diarios = sortear(posiciones, num_horoscopos_diarios);
   array_eleccion_temas.clear();
   array_eleccion_positivo.clear();
   for (int signo = 0; signo < num_horoscopos_diarios; ++signo) {
