@@ -28,6 +28,14 @@ TEST_F(Menu, EachEntryOpensItsScreenAndTheBackKeyReturns) {
   EXPECT_EQ(driver.currentScreen(), Datos_Globales::SCENE_MENU);
 }
 
+TEST_F(Menu, TheCustomTestsLeadBackToTheMenuNotTheCatalogue) {
+  driver.tap("Personalizados");
+  ASSERT_EQ(driver.currentScreen(), Datos_Globales::SCENE_PERSONALIZADOS);
+  driver.wait(1);
+  driver.tap("bt_regresar");
+  EXPECT_EQ(driver.currentScreen(), Datos_Globales::SCENE_MENU);
+}
+
 TEST_F(Menu, TheMascotSaysOneOfItsLinesInAnyLanguageAndTheLongestFits) {
   for (const int language : Glosario::idiomas_disponible) {
     Glosario::language = language;
