@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kSamples[] = {TestIds::TEST_ANIMAL,      TestIds::TEST_PROFESIONES, TestIds::TEST_HUEVO,
-                            TestIds::TEST_CARTOON,     TestIds::TEST_FEOMETRO,    TestIds::TEST_TRANSITO,
-                            TestIds::TEST_COORDINACION};
+constexpr int kSamples[] = {TestIds::TEST_ANIMAL,       TestIds::TEST_PROFESIONES, TestIds::TEST_HUEVO,
+                            TestIds::TEST_CARTOON,      TestIds::TEST_FEOMETRO,    TestIds::TEST_TRANSITO,
+                            TestIds::TEST_COORDINACION, TestIds::TEST_NUMEROLOGIA};
 
 void writeClass(std::ostream& out, const BD_DATA& test) {
   out << "  {\n    struct Definition final : TestIntegrado<" << test.MY_INDEX_TEST << "> {\n"
