@@ -163,6 +163,8 @@ std::vector<std::string> starts() {
 
 // An abort or a failed assertion also goes through the sanitizer, and so prints the script.
 extern "C" const char* __asan_default_options() { return "handle_abort=1"; }
+// The font library keeps its configuration for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
 extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
 
 int main(int argc, char** argv) {
@@ -192,6 +194,7 @@ int main(int argc, char** argv) {
       monkey.visit(order[visits++ % order.size()], std::min(length, left));
     ended.merge(monkey.ended);
   }
+  __sanitizer_set_death_callback(nullptr);
   std::cout << events << " events with no finding: " << std::min(visits, count(order)) << " of "
             << order.size() << " tests and screens visited, " << ended.size()
             << " tests played to their end\n";
