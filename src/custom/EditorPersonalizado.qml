@@ -11,12 +11,13 @@ Pagina {
     component Ajuste: Toggle {
         id: ajuste
         color: Theme.mist
+        implicitHeight: 96
         Layout.fillWidth: true
 
         RowLayout {
-            anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
+            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
 
-            Title { objectName: "txt_ajuste"; align: Text.AlignLeft; size: Theme.textBody; color: Theme.ink }
+            Title { objectName: "txt_ajuste"; align: Text.AlignLeft; size: 26; color: Theme.ink }
             Box {
                 implicitWidth: 84
                 implicitHeight: 48
@@ -39,8 +40,15 @@ Pagina {
         Campo { objectName: "input_titulo" }
         Rotulo { objectName: "rotulo_instrucciones" }
         Campo { objectName: "input_instrucciones"; minHeight: Theme.landscape ? 122 : 236 }
-        Ajuste { objectName: "toggle_usa_tiempo"; Layout.topMargin: 8 }
-        Ajuste { objectName: "toggle_usa_aleatorio" }
+        GridLayout {
+            columns: Theme.landscape ? 2 : 1
+            rowSpacing: 12
+            columnSpacing: 12
+            Layout.topMargin: 8
+
+            Ajuste { objectName: "toggle_usa_tiempo" }
+            Ajuste { objectName: "toggle_usa_aleatorio" }
+        }
     }
     Card {
         objectName: "cuadro_pregunta"

@@ -94,6 +94,8 @@ TypedText {
             selectionColor: Theme.aqua
             selectedTextColor: Theme.ink
             selectByMouse: true
+            // A finger may only mean to scroll, so it takes a whole tap.
+            activeFocusOnPress: false
             activeFocusOnTab: true
             // Qt's own cursor is one unit wide, which a small window scales to nothing.
             cursorDelegate: Rectangle { visible: input.cursorVisible; width: 3; color: Theme.teal }
@@ -112,7 +114,12 @@ TypedText {
             }
 
             HoverHandler { cursorShape: Qt.IBeamCursor }
-            PointHandler { id: pointer; onActiveChanged: field.stayInViewSoon() }
+            PointHandler {
+                id: pointer
+                acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                onActiveChanged: active ? input.forceActiveFocus() : field.stayInViewSoon()
+            }
+            TapHandler { onTapped: input.forceActiveFocus() }
         }
     }
     Item {

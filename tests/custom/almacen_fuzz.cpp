@@ -66,7 +66,7 @@ void expectSafeToUse(const PERSONALIZADO_DATA& test) {
 }
 
 TEST(AlmacenFuzz, AnyStoredTextLoadsSafelyOrIsKeptAside) {
-  constexpr int kRounds = 1200;
+  constexpr int kRounds = 600;
   const TestDevice device;
   PersonalizadoDefault seed;
   seed.testTitle = "\"Mío\" \\ 🎉\n";

@@ -67,6 +67,13 @@ TEST_F(TextFieldTest, TypingReplacesWhatTheKeysOrTheMouseSelect) {
   driver.drag({box.x + 5, box.center().y}, box.center(), 0.2);
   keyboard.write("fin");
   EXPECT_EQ(line.text(), "fin");
+
+  notes.setText("uno\ndos\ntres");
+  const Widget lines = driver.get("notes");
+  driver.wait(1);
+  driver.drag({lines.x + 5, lines.y + 20}, {lines.center().x, lines.y + lines.h - 20}, 0.2);
+  keyboard.write("nada");
+  EXPECT_EQ(notes.text(), "nada");
 }
 
 TEST_F(TextFieldTest, UndoNeverBringsBackAnEarlierText) {
@@ -84,9 +91,10 @@ TEST_F(TextFieldTest, EnterSubmitsOrBreaksTheLineAndTabMovesOn) {
   line.onSubmit([&] { ++submitted; });
   driver.touch(0, driver.get("line").center());
   driver.lift(0);
+  keyboard.write("es");
   keyboard.press("Return Tab Return Shift+Return");
   EXPECT_EQ(submitted, 1);
-  EXPECT_EQ(line.text(), "inicial");
+  EXPECT_EQ(line.text(), "iniciales");
   EXPECT_EQ(notes.text(), "\n\n");
   EXPECT_TRUE(keyboard.cursorInView());
 }
@@ -106,6 +114,20 @@ TEST_F(TextFieldTest, TheCursorStaysInViewAsTheTextGrowsAndTheScreenTurns) {
   EXPECT_TRUE(keyboard.cursorInView());
   form.set("contentY", 0);
   keyboard.press("Ctrl+Home");
+  EXPECT_TRUE(keyboard.cursorInView());
+}
+
+TEST_F(TextFieldTest, AFingerScrollsTheFormAndAClickBringsAHalfHiddenFieldIn) {
+  const Vec2 start = driver.get("notes").center();
+  const float before = driver.get("notes").y;
+  driver.touch(0, start);
+  for (float up = 10; up <= 100; up += 10) driver.slide(0, {start.x, start.y - up});
+  driver.lift(0);
+  driver.wait(3);
+  EXPECT_LT(driver.get("notes").y, before);
+
+  form.set("contentY", notes.position().y + 60);
+  driver.click({start.x, 5});
   EXPECT_TRUE(keyboard.cursorInView());
 }
 

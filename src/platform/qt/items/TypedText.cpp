@@ -48,6 +48,8 @@ void TypedText::componentComplete() {
   Control::componentComplete();
   document_ = editor_->property("textDocument").value<QQuickTextDocument*>()->textDocument();
   present();
+  // Until its first press the editor would keep a finger's drag from the view that it should scroll.
+  editor_->setKeepMouseGrab(false);
   connect(document_, &QTextDocument::contentsChanged, this, &TypedText::takeEdit);
 }
 
