@@ -19,7 +19,10 @@ bool esCorrecta(const OptionTest2& option) { return std::abs(option.score.at(0) 
 
 EditorPersonalizadoManager::EditorPersonalizadoManager(PersonalizadoManager& manager, ui::Node layout)
     : panel(std::move(layout)), manager(manager) {
-  const auto anotarCambio = [this] { cambioPregunta = true; };
+  const auto anotarCambio = [this] { SalvarCambios(); };
+  for (const ui::TextField& campo : {input_titulo, input_instrucciones, txt_pregunta})
+    campo.onChange(anotarCambio);
+  for (const ui::TextField& campo : list_resultados) campo.onChange(anotarCambio);
   toggle_usa_tiempo.onChange(anotarCambio);
   toggle_usa_aleatorio.onChange(anotarCambio);
   for (const ui::Node& fila : panel.all("list_opciones")) {
@@ -42,7 +45,7 @@ void EditorPersonalizadoManager::Init() {
   Rotular();
   manager.bt_regresar.onClick([this] { Regresar(); });
   index_preguntas = 0;
-  MostrarParte(INSTRUCCIONES);
+  EditandoPreguntas(INSTRUCCIONES);
   AutoSizeController.Calculate();
 }
 
@@ -60,11 +63,6 @@ void EditorPersonalizadoManager::Rotular() const {
 }
 
 void EditorPersonalizadoManager::EditandoPreguntas(Parte parte) {
-  SalvarCambios();
-  MostrarParte(parte);
-}
-
-void EditorPersonalizadoManager::MostrarParte(Parte parte) {
   Sonidos::PlaySound(Sonidos::BOTON);
   _estadoEdicion = parte;
   cuadro_instrucciones.show(parte == INSTRUCCIONES);
@@ -88,8 +86,6 @@ void EditorPersonalizadoManager::MostrarParteInstrucciones() {
   input_instrucciones.setText(test().instructions_test);
   toggle_usa_tiempo.setOn(test().useTime);
   toggle_usa_aleatorio.setOn(test().shuffleQuestions);
-  valor_titulo = input_titulo.text();
-  valor_instrucciones = input_instrucciones.text();
 }
 
 void EditorPersonalizadoManager::MostrarPartePreguntas() {
@@ -103,7 +99,6 @@ void EditorPersonalizadoManager::MostrarParteResultados() {
 }
 
 void EditorPersonalizadoManager::Regresar() {
-  SalvarCambios();
   manager.SaveData();
   manager.MostrarEleccionTest();
 }
@@ -112,7 +107,6 @@ void EditorPersonalizadoManager::CargarPreguntaPorIndex(int index) {
   const QuestionTest2& question = test().questions.at(index);
   txt_numero_pregunta.setText(Glosario::PREGUNTA() + std::to_string(index + 1));
   txt_pregunta.setText(question.question);
-  valor_pregunta = txt_pregunta.text();
   opciones_activas_ = count(question.options);
   for (auto [i, opcion] : indexed(list_opciones)) {
     const bool activa = i < opciones_activas_;
@@ -126,18 +120,13 @@ void EditorPersonalizadoManager::CargarResultados() const {
   for (auto [i, campo] : indexed(list_resultados)) campo.setText(test().results.at(i).titulo);
 }
 
-void EditorPersonalizadoManager::SalvarCambios() {
-  const bool cambio = std::exchange(cambioPregunta, false);
+void EditorPersonalizadoManager::SalvarCambios() const {
   switch (_estadoEdicion) {
-    case INSTRUCCIONES:
-      if (cambio || input_titulo.text() != valor_titulo || input_instrucciones.text() != valor_instrucciones)
-        SalvarInstrucciones();
-      break;
-    case PREGUNTAS:
-      if (cambio || txt_pregunta.text() != valor_pregunta) SalvarPreguntaIndex(index_preguntas);
-      break;
+    case INSTRUCCIONES: SalvarInstrucciones(); break;
+    case PREGUNTAS: SalvarPreguntaIndex(index_preguntas); break;
     case RESULTADOS: SalvarResultados(); break;
   }
+  manager.SaveData();
 }
 
 void EditorPersonalizadoManager::SalvarInstrucciones() const {
@@ -161,7 +150,6 @@ void EditorPersonalizadoManager::SalvarResultados() const {
 
 void EditorPersonalizadoManager::PasarPregunta(int paso) {
   Sonidos::PlaySound(Sonidos::BUBBLE_LOW);
-  SalvarCambios();
   const int total = count(test().questions);
   index_preguntas = (index_preguntas + paso + total) % total;
   CargarPreguntaPorIndex(index_preguntas);
@@ -170,16 +158,15 @@ void EditorPersonalizadoManager::PasarPregunta(int paso) {
 
 void EditorPersonalizadoManager::AdicionarOpcion() {
   Sonidos::PlaySound(Sonidos::BOTON);
-  cambioPregunta = true;
   const ui::TextField& campo = list_opciones.at(opciones_activas_++).txt_opcion;
   RevisarOpcionesActivas();
   campo.setText("editar...");
+  SalvarCambios();
   campo.edit();
 }
 
 void EditorPersonalizadoManager::EliminarOpcion(const BotonEditableTest& opcion) {
   Sonidos::PlaySound(Sonidos::SLIDE);
-  cambioPregunta = true;
   --opciones_activas_;
   std::ranges::stable_partition(list_opciones,
                                 [&](const BotonEditableTest& otra) { return otra.fila != opcion.fila; });
@@ -188,11 +175,12 @@ void EditorPersonalizadoManager::EliminarOpcion(const BotonEditableTest& opcion)
   if (opcion.toggle_elegido.isOn()) list_opciones.front().toggle_elegido.setOn(true);
   opcion.toggle_elegido.setOn(false);
   RevisarOpcionesActivas();
+  SalvarCambios();
 }
 
-void EditorPersonalizadoManager::MarcarCorrecta(const BotonEditableTest& opcion) {
-  cambioPregunta = true;
+void EditorPersonalizadoManager::MarcarCorrecta(const BotonEditableTest& opcion) const {
   for (const BotonEditableTest& otra : list_opciones) otra.toggle_elegido.setOn(otra.fila == opcion.fila);
+  SalvarCambios();
 }
 
 void EditorPersonalizadoManager::RevisarOpcionesActivas() const {

@@ -19,8 +19,7 @@ struct BotonEditableTest {
   ui::Toggle toggle_elegido = fila.get<ui::Toggle>("toggle_elegido");
 };
 
-/// Edits one slot in three parts. A part that has changed is written into the slot when it is left, and the
-/// slots are stored when the editor is.
+/// Edits one slot in three parts. Every change is stored at once, so that closing the app loses nothing.
 class EditorPersonalizadoManager {
  public:
   EditorPersonalizadoManager(PersonalizadoManager& manager, ui::Node layout);
@@ -35,7 +34,6 @@ class EditorPersonalizadoManager {
 
   void Rotular() const;
   void EditandoPreguntas(Parte parte);
-  void MostrarParte(Parte parte);
   void MostrarParteInstrucciones();
   void MostrarPartePreguntas();
   void MostrarParteResultados();
@@ -43,7 +41,7 @@ class EditorPersonalizadoManager {
 
   void CargarPreguntaPorIndex(int index);
   void CargarResultados() const;
-  void SalvarCambios();
+  void SalvarCambios() const;
   void SalvarInstrucciones() const;
   void SalvarPreguntaIndex(int index) const;
   void SalvarResultados() const;
@@ -53,7 +51,7 @@ class EditorPersonalizadoManager {
   void PasarPregunta(int paso);
   void AdicionarOpcion();
   void EliminarOpcion(const BotonEditableTest& opcion);
-  void MarcarCorrecta(const BotonEditableTest& opcion);
+  void MarcarCorrecta(const BotonEditableTest& opcion) const;
   void RevisarOpcionesActivas() const;
 
   [[nodiscard]] PERSONALIZADO_DATA& test() const;
@@ -87,10 +85,4 @@ class EditorPersonalizadoManager {
   Parte _estadoEdicion = INSTRUCCIONES;
   int index_preguntas = 0;
   int opciones_activas_ = 0;
-  /// A switch or an option has changed. The three texts below are compared instead, so that putting one of
-  /// them back undoes no other change.
-  bool cambioPregunta = false;
-  std::string valor_pregunta;
-  std::string valor_titulo;
-  std::string valor_instrucciones;
 };

@@ -85,8 +85,8 @@ TEST_F(CustomTests, ARewrittenTestIsPlayedAsTypedInTheNextRun) {
   type("txt_opcion", 0, "");
   type("txt_opcion", 2, "<#FF0000>rojo");
   tap("toggle_elegido", 2);
-  driver.tap("bt_regresar");
 
+  // Closed with the editor still open.
   driver.restart();
   openMenu();
   EXPECT_EQ(texts("txt_ranura").at(3), "4) " + title);
