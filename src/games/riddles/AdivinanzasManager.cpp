@@ -42,7 +42,7 @@ void AdivinanzasManager::SiguientePalabraEnIndex(int index) {
   layout.get<ui::Text>("txt_nivel").setText(std::to_string(index + 1));
   layout.get<ui::Text>("txt_pregunta").setText(palabraActual.descr);
   IrAGameplay();
-  tablero.Colocar(palabraActual.txts);
+  tablero.ColocarPalabraEnEscena(palabraActual.txts);
 }
 
 void AdivinanzasManager::AbrirNivel(int index) {

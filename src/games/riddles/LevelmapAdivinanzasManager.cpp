@@ -14,6 +14,10 @@ LevelmapAdivinanzasManager::LevelmapAdivinanzasManager(ui::Node panel_, const Ad
                                                        const std::function<void(int)>& alElegir)
     : panel(std::move(panel_)), adivinanzas(adivinanzas) {
   panel.get<ui::Text>("txt_title").setText(adivinanzas.testTitle);
+  CreateButtonsLevelMap(alElegir);
+}
+
+void LevelmapAdivinanzasManager::CreateButtonsLevelMap(const std::function<void(int)>& alElegir) {
   const auto plantilla = panel.get<ui::Template>("button_template");
   const ui::Node content = panel.get("content");
   for (int i = 0; i < count(adivinanzas.array_words); ++i) {

@@ -25,6 +25,7 @@ class LevelmapAdivinanzasManager {
   static Rejilla GetColumnAndRow(const ui::Node& glg);
 
  private:
+  void CreateButtonsLevelMap(const std::function<void(int index)>& alElegir);
   void updateButtons() const;
 
   const ui::Node panel;

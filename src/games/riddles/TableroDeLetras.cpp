@@ -10,7 +10,10 @@ constexpr int TECLAS = 50;
 constexpr int ANCHO_DE_LINEA = 14;
 constexpr int OPCIONES_POR_FILA = 8;
 
-bool vieneEscrita(const std::string& letra) { return letra == " " || letra == "-" || letra == "'"; }
+bool vieneEscrita(const Tecla& casilla) {
+  const std::string letra = casilla.letra();
+  return letra == " " || letra == "-" || letra == "'";
+}
 
 }  // namespace
 
@@ -35,7 +38,7 @@ void TableroDeLetras::ResetTeclas() {
   list_teclas_opciones.clear();
 }
 
-void TableroDeLetras::Colocar(const std::string& respuesta) {
+void TableroDeLetras::ColocarPalabraEnEscena(const std::string& respuesta) {
   ResetTeclas();
   std::vector<std::string> renglones =
       ConvertirTexto(utf8::upper(QuitarAcentosYCaracteresRaros(respuesta)), ANCHO_DE_LINEA);
@@ -47,22 +50,26 @@ void TableroDeLetras::Colocar(const std::string& respuesta) {
       mas_larga = std::max(mas_larga, utf8::length(replaceAll(palabra, "-", "")));
   }
   teclas_a_adivinar.set("palabraMasLarga", mas_larga);
+  AsignarEspacionEnBlanco();
   CrearOpciones();
 }
 
 void TableroDeLetras::CargarPalabraVacia(const std::string& word, const ui::Node& linea) {
   const auto cargar = [this](const std::string& texto, const ui::Node& tramo) {
-    for (const std::string& letra : utf8::characters(texto)) {
-      const Tecla& tecla = SacarTecla();
-      tecla.Colocar(tramo, letra, vieneEscrita(letra) ? Tecla::TECLA_FIJA : Tecla::TECLA_VACIA);
-      if (!vieneEscrita(letra)) list_teclas_adivinar.push_back(tecla);
-    }
+    for (const std::string& letra : utf8::characters(texto))
+      list_teclas_adivinar.emplace_back(SacarTecla()).Colocar(tramo, letra, Tecla::TECLA_VACIA);
   };
   // The last word has a row of its own, which the layout drops below the rest on a narrow screen.
   const std::vector<ui::Node> tramos = linea.all("tramo");
   const std::size_t espacio = word.rfind(' ');
   cargar(word.substr(0, espacio), tramos.front());
   if (espacio != std::string::npos) cargar(word.substr(espacio + 1), tramos.back());
+}
+
+void TableroDeLetras::AsignarEspacionEnBlanco() {
+  for (const Tecla& casilla : list_teclas_adivinar)
+    if (vieneEscrita(casilla)) casilla.ChangeImage(Tecla::TECLA_FIJA);
+  std::erase_if(list_teclas_adivinar, vieneEscrita);
 }
 
 void TableroDeLetras::CrearOpciones() {

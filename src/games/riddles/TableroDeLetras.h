@@ -13,12 +13,14 @@ class TableroDeLetras {
   /// `alAcertar` runs when the slots spell the answer; by then the board takes no more taps.
   TableroDeLetras(ui::Node layout, ui::Action alAcertar);
 
-  void Colocar(const std::string& respuesta);
+  void ColocarPalabraEnEscena(const std::string& respuesta);
   /// Stops whatever moves and parks every piece.
   void ResetTeclas();
 
  private:
   void CargarPalabraVacia(const std::string& word, const ui::Node& linea);
+  /// Shows the spaces and marks that the answer comes with, which take no tile.
+  void AsignarEspacionEnBlanco();
   void CrearOpciones();
   const Tecla& SacarTecla() { return list_teclas_totales.at(teclas_usadas_++); }
   void OnClickButton(int tecla);

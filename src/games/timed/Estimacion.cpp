@@ -136,13 +136,18 @@ void EstimacionManager::RevisarRespuesta() {
   barra.Revelar(respuesta, acierto);
   txt_comentario.setText(estimacion::porcentaje(barra.valor()) + "\n" +
                          frase(veredictoDe(acierto).comentario));
-  if (acierto == Acierto::Fallaste) {
-    esperar(1, [this] { MostrarResultados(); });
-    return;
-  }
+  if (acierto == Acierto::Fallaste) return WaitToShowAndLose();
   SumarScore(1);
   Sonidos::PlaySound(Sonidos::COIN);
+  WaitToShowAndNext();
+}
+
+void EstimacionManager::WaitToShowAndNext() {
   esperar(1, [this] { SiguienteNumero(); });
+}
+
+void EstimacionManager::WaitToShowAndLose() {
+  esperar(1, [this] { MostrarResultados(); });
 }
 
 void EstimacionManager::MostrarResultados() {
@@ -161,16 +166,16 @@ void EstimacionManager::init2Player() {
 }
 
 void EstimacionManager::SiguienteNumero2() {
-  barra1.Abrir([this] { EscogerRespuesta(); });
-  barra2.Abrir([this] { EscogerRespuesta(); });
+  barra1.Abrir([this] { EscogerRespuestaPlayer1(); });
+  barra2.Abrir([this] { EscogerRespuestaPlayer2(); });
   MostrarObjetivo(txt_porcentajeTotal);
   txt_comentario2.setColor(Color::white());
   txt_comentario2.setText("");
 }
 
-void EstimacionManager::EscogerRespuesta() {
+void EstimacionManager::EscogerRespuesta(const BarraDeEstimacion& rival) {
   Sonidos::PlaySound(Sonidos::SLIDE);
-  if (!barra1.abierta() && !barra2.abierta()) RevisarRespuesta2();
+  if (!rival.abierta()) RevisarRespuesta2();
 }
 
 void EstimacionManager::RevisarRespuesta2() {

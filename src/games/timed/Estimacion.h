@@ -50,11 +50,16 @@ class EstimacionManager final : public Juego, private Dificultad {
   void init1Player();
   void SiguienteNumero();
   void RevisarRespuesta();
+  void WaitToShowAndNext();
+  void WaitToShowAndLose();
   void MostrarResultados();
 
   void init2Player();
   void SiguienteNumero2();
-  void EscogerRespuesta();
+  void EscogerRespuestaPlayer1() { EscogerRespuesta(barra2); }
+  void EscogerRespuestaPlayer2() { EscogerRespuesta(barra1); }
+  /// The verdict comes with the second answer, whoever gives it.
+  void EscogerRespuesta(const BarraDeEstimacion& rival);
   void RevisarRespuesta2();
   void GanarRonda(int jugador);
   void WaitToShow2Players();

@@ -7,6 +7,9 @@ const Glosario::Fila MultiTarea::INSTRUCTIONS_TEST = {
     "",
     "Ponga a prueba su capacidad de atención y concentración al realizar más de una tarea a la vez... \n "
     "Trate de responder correctamente cada tarea sin descuidar la otra.",
+    "LOADING...",
+    "LOADING...",
+    "LOADING...",
     "LOADING..."};
 
 void MultiTarea::LlenarComun(BD_DATA& test) {

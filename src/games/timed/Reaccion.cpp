@@ -63,7 +63,7 @@ ReaccionManager::ReaccionManager(const ui::Node& layout) : Juego(layout) {
   }
   bt_continuar.setText(Glosario::CONTINUE());
   alPulsar(bt_continuar, [this] { SeguirDuelo(); });
-  bt_jugador1.onPress(enJuego([this] { Disparar(1); }));
+  bt_jugador1.onPress(enJuego([this] { DispararPlayer1(); }));
   PermitirDisparos(false);
   Arbitrar("wait", frase(Reaccion::COMENZAR_DUELO));
   if (dos_jugadores)
@@ -81,7 +81,7 @@ void ReaccionManager::ColocarEscena2Player() {
   layout.get("tiempos").hide();
   bt_jugador1.get<ui::Text>("txt_jugador").setText(Glosario::PLAYER() + " 1");
   bt_jugador2.get<ui::Text>("txt_jugador").setText(Glosario::PLAYER() + " 2");
-  bt_jugador2.onPress([this] { Disparar(2); });
+  bt_jugador2.onPress([this] { DispararPlayer2(); });
 }
 
 void ReaccionManager::SeguirDuelo() {

@@ -21,7 +21,8 @@ class ReaccionManager final : public Juego {
   void SeguirDuelo();
   void EmpezarTweenDisparo();
   void EmpezarDisparo();
-  /// Player 1 or 2 has pressed his button.
+  void DispararPlayer1() { Disparar(1); }
+  void DispararPlayer2() { Disparar(2); }
   void Disparar(int jugador);
   void AnotarTiempo(float puntaje_ronda);
   void TerminarDuelo();
