@@ -6,6 +6,7 @@
 #include "playthrough/players.h"
 #include "support/games.h"
 #include "support/pages.h"
+#include "support/scores.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ TEST(Genios, TheCluesAsShownHaveOneAnswerAndItWins) {
 
 TEST(Genios, OnlyEightChosenCellsCanBeSentAndAMissShowsTheSolution) {
   Driver driver;
+  APIs::Init(APIs::GOOGLEPLAY);
   startGame(driver, Datos_Globales::TEST_GENIOS);
   const Owners owners = deduce(driver);
   mark(driver, owners);
@@ -91,12 +93,14 @@ TEST(Genios, OnlyEightChosenCellsCanBeSentAndAMissShowsTheSolution) {
   driver.wait(1);
   EXPECT_EQ(driver.text("txt_titulo_resultado"), "RETO INCOMPLETO!");
   EXPECT_EQ(storedBest(), 0);
+  EXPECT_EQ(reportedScore(driver, Datos_Globales::TEST_GENIOS), std::nullopt);
   expectSoundPage(driver, "result");
 }
 
 TEST(Genios, TheBestScoreIsTheShareOfTimeLeftWhenTheGridWasSent) {
   Driver driver;
   for (const auto& [seconds, best] : {std::pair{1000.0, 0}, {480.2, 500}, {700.0, 500}, {96.2, 900}}) {
+    APIs::Init(APIs::GOOGLEPLAY);
     startGame(driver, Datos_Globales::TEST_GENIOS);
     const double start = platform::realTime() - 0.55;
     mark(driver, deduce(driver));
@@ -106,6 +110,9 @@ TEST(Genios, TheBestScoreIsTheShareOfTimeLeftWhenTheGridWasSent) {
     driver.tap("bt_continuar");
     EXPECT_EQ(driver.text("txt_titulo_resultado"), "RETO COMPLETO!");
     EXPECT_EQ(storedBest(), best) << seconds;
+    EXPECT_EQ(reportedScore(driver, Datos_Globales::TEST_GENIOS),
+              best > 0 ? std::optional(best) : std::nullopt)
+        << seconds;
     driver.restart();
   }
 }

@@ -1,12 +1,14 @@
 #include "games/timed/CalculoMental.h"
 
 #include <sstream>
+#include <utility>
 
 #include "platform/lists.h"
 #include "playthrough/players.h"
 #include "support/games.h"
 #include "support/pages.h"
 #include "support/scores.h"
+#include "support/seeds.h"
 
 namespace {
 
@@ -28,13 +30,13 @@ void answer(Driver& driver, bool rightly) {
 
 TEST(CalculoMental, AnEquationHasItsStatedValueAndLength) {
   const TestDevice device;
-  for (int draw = 0; draw < 3000; ++draw) {
+  overSeeds(60, [&](int draw) {
     const int value = 1 + draw % 3;
     const int signs = 1 + draw % 20;
     const std::string equation = SacarEcuacion(value, signs);
     ASSERT_THAT(equation, testing::MatchesRegex("( [123] [-+]){" + std::to_string(signs) + "} [12]"));
     ASSERT_EQ(valueOf(equation), value) << equation;
-  }
+  });
 }
 
 TEST(CalculoMental, IgnoresTapsWhileTheButtonsGrowAndTimesOutSooner) {
@@ -57,17 +59,19 @@ TEST(CalculoMental, IgnoresTapsWhileTheButtonsGrowAndTimesOutSooner) {
 
 void playCalculoMental(Driver& driver) {
   expectSoundPage(driver, "game");
-  int score = 0;
-  for (int terms = 0; (terms = termsOf(driver.text("txt_pregunta"))) < 14; ++score) {
+  bool sawLong = false;
+  for (int score = 0; score < 35; ++score) {
+    const int terms = termsOf(driver.text("txt_pregunta"));
     ASSERT_LE(terms, std::max(2, score - 5));
+    if (terms >= 14 && !std::exchange(sawLong, true)) expectSoundPage(driver, "long");
     answer(driver, true);
     driver.wait(0.5);
   }
-  expectSoundPage(driver, "long");
+  EXPECT_TRUE(sawLong);
   const std::string equation = driver.text("txt_pregunta");
   const int wrong = valueOf(equation) % 3 + 1;
   driver.tap(std::to_string(wrong));
-  expectFirstScore(driver, score);
+  expectFirstScore(driver, 35);
   EXPECT_EQ(driver.text("txt_titulo_resultado"), equation + " = " + std::to_string(wrong) + " ??");
   EXPECT_EQ(driver.text("txt_descripcion_resultado"),
             "La respuesta correcta era : " + std::to_string(valueOf(equation)));

@@ -29,12 +29,12 @@ TEST(Coordinacion, TimeShrinksAndRunsOut) {
 
 void playCoordinacion(Driver& driver) {
   expectSoundPage(driver, "game");
-  for (int i = 0; i < 12; ++i) swipe(driver, {numberInFront(driver) ? 1.F : -1.F, 0});
+  for (int i = 0; i < 45; ++i) swipe(driver, {numberInFront(driver) ? 1.F : -1.F, 0});
   const bool number = numberInFront(driver);
   swipe(driver, {number ? -1.F : 1.F, 0});
   driver.wait(12);
   EXPECT_EQ(driver.text("txt_descripcion_resultado"),
             std::string("La respuesta correcta era : ") + (number ? "NÚMERO" : "LETRA"));
-  EXPECT_EQ(driver.text("txt_your_score"), "Tu puntaje: 12");
-  EXPECT_EQ(driver.text("txt_best_score"), "Mejor puntaje: 12");
+  EXPECT_EQ(driver.text("txt_your_score"), "Tu puntaje: 45");
+  EXPECT_EQ(driver.text("txt_best_score"), "Mejor puntaje: 45");
 }

@@ -9,6 +9,7 @@
 #include "support/games.h"
 #include "support/pages.h"
 #include "support/scores.h"
+#include "support/seeds.h"
 
 namespace {
 
@@ -41,11 +42,21 @@ void missingLetter(Driver& driver, bool rightly = true) {
 
 void trueOrFalse(Driver& driver) { driver.tap(excessOf(driver.text("text_ecuacion")) == 0 ? "Si" : "No"); }
 
-void animalAndName(Driver& driver, bool rightly = true) {
+bool nameMatches(Driver& driver) {
   const Textos names = {"Perro", "Gato", "Conejo"};
-  const bool match =
-      names.at(driver.get("imageAnimal").picture.back() - '0') == driver.text("text_des_animal");
-  driver.tap(match == rightly ? "bt_yes" : "bt_no");
+  return names.at(driver.get("imageAnimal").picture.back() - '0') == driver.text("text_des_animal");
+}
+
+void animalAndName(Driver& driver, bool rightly = true) {
+  driver.tap(nameMatches(driver) == rightly ? "bt_yes" : "bt_no");
+}
+
+/// Answers for the number shown, which then becomes `before`.
+void compareNumber(Driver& driver, int& before) {
+  const int now = std::stoi(driver.text("text_numero"));
+  ASSERT_NE(now, before);
+  driver.tap(now > before ? "Mayor" : "Menor");
+  before = now;
 }
 
 void oddCount(Driver& driver) {
@@ -64,37 +75,72 @@ void expectEnd(Driver& driver, const std::string& title, int score) {
 TEST(MultiTarea, ExactlyOneLetterOnOfferIsMissingAndItMayBeAnywhere) {
   const TestDevice device;
   std::set<int> places;
-  for (int draw = 0; draw < 1000; ++draw) {
+  overSeeds(60, [&](int) {
     const LetraAusente item = sacarLetraAusente("ABCDÑZ");
     ASSERT_EQ(std::set(item.mostradas.begin(), item.mostradas.end()).size(), 4);
     ASSERT_EQ(std::set(item.opciones.begin(), item.opciones.end()).size(), 3);
     for (const std::string& option : item.opciones)
       ASSERT_NE(contains(item.mostradas, option), option == item.ausente);
     places.insert(indexOf(item.opciones, item.ausente));
-  }
+  });
   EXPECT_THAT(places, testing::ElementsAre(0, 1, 2));
 }
 
 TEST(MultiTarea, AFalseStatementIsOneToFourOver) {
   const TestDevice device;
   std::set<int> excesses;
-  for (int draw = 0; draw < 1000; ++draw) {
+  overSeeds(60, [&](int) {
     const Afirmacion item = sacarAfirmacion();
     ASSERT_EQ(excessOf(item.texto) == 0, item.cierta) << item.texto;
     excesses.insert(excessOf(item.texto));
-  }
+  });
   EXPECT_THAT(excesses, testing::ElementsAre(0, 1, 2, 3, 4));
 }
 
 TEST(MultiTarea, TheNumbersDifferAndTheOddOnesComeFirst) {
   const TestDevice device;
-  for (int draw = 0; draw < 1000; ++draw) {
+  overSeeds(60, [&](int draw) {
     const int odd = 1 + draw % 3;
     const std::vector<int> numbers = sacarNumeros(odd);
     ASSERT_EQ(std::set(numbers.begin(), numbers.end()).size(), 4);
     ASSERT_THAT(numbers, testing::Each(AllOf(Ge(12), Le(39))));
     for (auto [i, number] : indexed(numbers)) ASSERT_EQ(number % 2 == 1, i < odd);
-  }
+  });
+}
+
+TEST(MultiTarea, EveryAnimalMeetsEveryNameAndHalfOfThemMatch) {
+  Driver driver;
+  startGame(driver, TestIds::TEST_MULTITAREA2);
+  std::set<std::string> pairs;
+  int matches = 0;
+  overSeeds(3, [&](int) {
+    matches += nameMatches(driver) ? 1 : 0;
+    pairs.insert(driver.get("imageAnimal").picture + driver.text("text_des_animal"));
+    animalAndName(driver);
+    oddCount(driver);
+  });
+  EXPECT_EQ(ManagerGameplay::manager->score[0], 240);
+  EXPECT_EQ(pairs.size(), 9);
+  EXPECT_NEAR(matches, 60, 16);
+}
+
+TEST(MultiTarea, ASetHasThreeLettersUpToFAndNoNumberComesTwiceRunning) {
+  Driver driver;
+  startGame(driver, TestIds::TEST_MULTITAREA3);
+  int before = std::stoi(driver.text("text_numero"));
+  driver.tap("Continuar");
+  std::set<std::string> letters;
+  std::set<int> numbers;
+  overSeeds(3, [&](int draw) {
+    const Textos shown = texts(driver, "list_options1");
+    ASSERT_EQ(std::set(shown.begin(), shown.end()).size(), 3 - draw);
+    letters.insert(shown.begin(), shown.end());
+    driver.tap(std::ranges::min(shown));
+    compareNumber(driver, before);
+    numbers.insert(before);
+  });
+  EXPECT_THAT(letters, testing::ElementsAre("A", "B", "C", "D", "E", "F"));
+  EXPECT_THAT(numbers, testing::ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10));
 }
 
 TEST(MultiTarea, EachGameHasItsOwnCountdownAndHardensAlone) {
@@ -132,14 +178,14 @@ void playMultiTarea1(Driver& driver) {
 }
 
 void playMultiTarea2(Driver& driver) {
-  for (int i = 0; i < 15; ++i) {
+  for (int i = 0; i < 16; ++i) {
     animalAndName(driver);
     oddCount(driver);
     driver.wait(1);
   }
   expectSoundPage(driver, "game");
   animalAndName(driver, false);
-  expectEnd(driver, "Game Over!! ", 30);
+  expectEnd(driver, "Game Over!! ", 32);
 }
 
 void playMultiTarea3(Driver& driver) {
@@ -147,13 +193,8 @@ void playMultiTarea3(Driver& driver) {
   int before = std::stoi(driver.text("text_numero"));
   driver.tap("Continuar");
   for (int i = 0; i < 31; ++i) {
-    const Textos letters = texts(driver, "list_options1");
-    ASSERT_EQ(count(letters), 3 - i % 3);
-    driver.tap(std::ranges::min(letters));
-    const int now = std::stoi(driver.text("text_numero"));
-    ASSERT_THAT(now, AllOf(Ge(2), Le(10), testing::Ne(before)));
-    driver.tap(now > before ? "Mayor" : "Menor");
-    before = now;
+    driver.tap(std::ranges::min(texts(driver, "list_options1")));
+    compareNumber(driver, before);
     driver.wait(0.5);
   }
   expectSoundPage(driver, "game");

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
-#include "engine/Datos_Globales.h"
 #include "playthrough/players.h"
-#include "services/APIs.h"
-#include "services/ApiChallenges.h"
 #include "support/games.h"
 #include "support/pages.h"
 #include "support/scores.h"
+#include "support/seeds.h"
 
 namespace {
 
@@ -72,27 +71,23 @@ TEST(Vision, TurningKeepsTheGridAndItsCountdown) {
   EXPECT_EQ(driver.all("txt_peldano").back().text, "Visión de murciélago");
 }
 
-TEST(Vision, AGoodGameIsKeptReportedAndCredited) {
+TEST(Vision, ExactlyOneTileIsBrighterAndItMayBeAnywhere) {
   Driver driver;
   startGame(driver, TestIds::TEST_VISION);
-  APIs::Init(APIs::GOOGLEPLAY);
-  const auto reto = std::ranges::find(ApiChallenges::map_challenges, TestIds::TEST_VISION,
-                                      [](const auto& entry) { return entry.second.test_id; });
-  ASSERT_NE(reto, ApiChallenges::map_challenges.end());
-  ApiChallenges::array_retos_diarios[0] = reto->first;
-  Datos_Globales::paso_por_retos = true;
-  findOdd(driver, 40);
-  driver.tap(tiles(driver).front());
-  EXPECT_TRUE(ApiChallenges::array_retos_diarios_completados[0]);
-
-  std::optional<std::int64_t> reported;
-  platform::gameServices().loadPlayerScore(APIs::TABLE_VISION,
-                                           [&](const auto& scores) { reported = scores.playerScore; });
-  driver.wait(0.1);
-  EXPECT_EQ(reported, 40);
-  driver.restart();
-  driver.open(TestIds::TEST_VISION);
-  EXPECT_EQ(driver.text("txt_best_score_instrucciones"), "Mejor puntaje: 40");
+  std::set<std::pair<float, float>> places;
+  int score = 0;
+  overSeeds(5, [&](int) {
+    std::vector<Widget> grid = tiles(driver);
+    const Widget odd = grid.back();
+    grid.pop_back();
+    ASSERT_EQ(brightness(odd.color), 100 + deltaDeTono(score++ / 6));
+    ASSERT_EQ(brightness(grid[0].color), 100);
+    ASSERT_THAT(grid, testing::Each(testing::Field(&Widget::color, grid[0].color)));
+    places.emplace(odd.x, odd.y);
+    driver.tap(odd);
+  });
+  EXPECT_EQ(ManagerGameplay::manager->score[0], score);
+  EXPECT_EQ(places.size(), tiles(driver).size());
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ bool takeChallenge(int test) {
 TEST(TimedGames, KeepReportAndCreditTheirScore) {
   const Game games[] = {{TestIds::TEST_ESTIMACION, playEstimacion, 6, 6, false},
                         {TestIds::TEST_REACCION, playReaccion, 0.3125F, 312, false},
+                        {TestIds::TEST_COORDINACION, playCoordinacion, 45, 45, true},
+                        {TestIds::TEST_CALCULO123, playCalculoMental, 35, 35, false},
+                        {TestIds::TEST_VISION, playVision, 29, 29, true},
+                        {TestIds::TEST_MULTITAREA, playMultiTarea1, 30, 30, true},
+                        {TestIds::TEST_MULTITAREA2, playMultiTarea2, 32, 32, true},
+                        {TestIds::TEST_MULTITAREA3, playMultiTarea3, 62, 62, true},
+                        {TestIds::TEST_CAPITALES, playCapitales, 183, 183, true},
                         {TestIds::TEST_MEMORIA, playMemoria, 27, 27, true},
                         {TestIds::TEST_PIEDRA_PAPEL, playPiedraPapel, 10, 10, true},
                         {TestIds::TEST_MAYORMENOR, playMayorMenor, 45, 45, true}};
@@ -47,6 +54,7 @@ TEST(TimedGames, KeepReportAndCreditTheirScore) {
     driver.restart();
     driver.open(game.id);
     EXPECT_FLOAT_EQ(Datos_Globales::ACTUAL_BD_DATA->bestscore, game.score);
+    EXPECT_EQ(driver.text("txt_best_score_instrucciones"), "Mejor puntaje: " + puntajeEnTexto(game.score));
   }
 }
 
