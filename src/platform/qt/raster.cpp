@@ -2,7 +2,9 @@
 
 #include <QCache>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <mutex>
 
 #include "platform/qt/resources.h"
@@ -26,6 +28,21 @@ void multiply(QImage& image, const QColor& tint) {
   }
 }
 
+/// Qt hands pieces of every larger shape to its thread pool and waits for them, which takes longer than the
+/// painting. It does not when the painter is itself in the pool.
+QImage draw(const QString& file, QSize pixels) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  QSemaphore done;
+  QThreadPool::globalInstance()->start([&] {
+    const QSemaphoreReleaser releaser(done);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(file).render(&painter);
+  });
+  done.acquire();
+  return image;
+}
+
 }  // namespace
 
 QImage rasterise(const QString& path, QSize pixels, const QColor& tint) {
@@ -37,12 +54,7 @@ QImage rasterise(const QString& path, QSize pixels, const QColor& tint) {
   if (const QImage* cached = cache.object(key)) return *cached;
 
   mountResources();
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    QSvgRenderer(":/pictures/" + path + ".svg").render(&painter);
-  }
+  QImage image = draw(":/pictures/" + path + ".svg", pixels);
   if (tint != Qt::white) multiply(image, tint);
   ++drawn;
   cache.insert(key, new QImage(image), image.sizeInBytes());

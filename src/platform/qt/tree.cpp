@@ -30,6 +30,13 @@ bool takesText(const QQuickItem* item) {
 
 bool scrolls(const QQuickItem* item) { return item->inherits("QQuickFlickable"); }
 
+bool inView(const QQuickItem* item) {
+  QRectF box = item->mapRectToScene(item->boundingRect());
+  for (const QQuickItem* holder = item->parentItem(); holder; holder = holder->parentItem())
+    if (holder->clip() || !holder->parentItem()) box &= holder->mapRectToScene(holder->boundingRect());
+  return !box.isEmpty();
+}
+
 QList<QQuickItem*> paintOrder(const QQuickItem* item) {
   QList<QQuickItem*> children = item->childItems();
   std::ranges::stable_sort(children, {}, &QQuickItem::z);

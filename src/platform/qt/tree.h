@@ -20,6 +20,8 @@ QQuickItem* itemOf(const ui::Node& node);
 QString kindOf(const QQuickItem* item);
 bool takesText(const QQuickItem* item);
 bool scrolls(const QQuickItem* item);
+/// Whether any of it lies within the window and the clipping items around it.
+bool inView(const QQuickItem* item);
 
 /// The children from the lowest drawn to the highest.
 QList<QQuickItem*> paintOrder(const QQuickItem* item);

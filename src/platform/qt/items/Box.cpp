@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGRenderNode>
 #include <array>
 
+#include "platform/qt/items/PaintedNode.h"
 #include "platform/qt/items/Picture.h"
 
 namespace platform::qt {
@@ -26,30 +26,6 @@ struct Shape {
     painter.setBrush(color);
     painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), corner, corner);
   }
-};
-
-/// For the software renderer: paints straight onto the window.
-class PaintedNode final : public QSGRenderNode {
- public:
-  PaintedNode(QQuickWindow* window, const Shape& shape) : window_(window), shape_(shape) {}
-
-  void render(const RenderState* state) override {
-    auto* painter = static_cast<QPainter*>(
-        window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
-    // The region is empty for a box that has been scrolled out of view.
-    if (state->clipRegion()->isEmpty()) return;
-    painter->setClipRegion(*state->clipRegion());
-    painter->setTransform(matrix()->toTransform());
-    painter->setOpacity(inheritedOpacity());
-    shape_.paint(*painter);
-  }
-
-  [[nodiscard]] RenderingFlags flags() const override { return BoundedRectRendering; }
-  [[nodiscard]] QRectF rect() const override { return shape_.rect; }
-
- private:
-  QQuickWindow* window_;
-  Shape shape_;
 };
 
 /// For a graphics card: the shape painted as small as its corners allow, with its middle stretched.
@@ -103,8 +79,8 @@ QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
   if (size().isEmpty() || !isVisible()) return nullptr;
   const Shape shape{boundingRect(), std::min({radius_, width() / 2, height() / 2}), color_, border_color_,
                     border_width_};
-  if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-    return new PaintedNode(window(), shape);
+  if (PaintedNode::worksIn(window()))
+    return new PaintedNode(window(), shape.rect, [shape](QPainter& painter) { shape.paint(painter); });
   return stretchedNode(window(), shape, Zoom::of(this) * window()->effectiveDevicePixelRatio());
 }
 

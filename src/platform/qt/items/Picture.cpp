@@ -1,12 +1,36 @@
 #include "platform/qt/items/Picture.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include "platform/qt/items/PaintedNode.h"
 #include "platform/qt/raster.h"
 #include "platform/qt/tree.h"
 
 namespace platform::qt {
+namespace {
+
+/// Rounded up, so that pictures which stand edge to edge leave no gap.
+QSize wholePixels(QSizeF size) { return {qCeil(size.width() - 0.01), qCeil(size.height() - 0.01)}; }
+
+/// Unless a tween scales or turns it, the image is copied pixel for pixel, which is sharper than resampling
+/// it and several times quicker.
+void paint(QPainter& painter, const QRectF& target, const QImage& image, const QRect& source) {
+  const QTransform to_glass = painter.deviceTransform();
+  const QPointF corner = to_glass.map(target.topLeft());
+  const QPointF misfit =
+      to_glass.map(target.bottomRight()) - corner - QPointF(source.width(), source.height());
+  if (to_glass.isRotating() || std::max(std::abs(misfit.x()), std::abs(misfit.y())) > 1) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image, source);
+  } else {
+    painter.setTransform(to_glass.inverted(), true);
+    painter.drawImage(corner.toPoint(), image, source);
+  }
+}
+
+}  // namespace
 
 Picture::Picture(QQuickItem* parent) : Control(parent, "picture") {
   setFlag(ItemHasContents);
@@ -32,26 +56,43 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
   if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged) update();
 }
 
+void Picture::drawOnceInView() {
+  if (isVisible() && !inView(this)) return;
+  disconnect(sender(), nullptr, this, nullptr);
+  update();
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
   delete old;
   if (!sprite_ || !isVisible()) return nullptr;
+  if (!inView(this)) {
+    connect(window(), &QQuickWindow::afterAnimating, this, &Picture::drawOnceInView, Qt::UniqueConnection);
+    return nullptr;
+  }
   const QSizeF drawn = QSizeF(sprite_.size.x, sprite_.size.y)
                            .scaled(size(), covers_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
   const qreal density = Zoom::of(this) * window()->effectiveDevicePixelRatio();
-  QImage image = rasterise(QString::fromStdString(sprite_.path), (drawn * density).toSize(), color_);
+  QImage image = rasterise(QString::fromStdString(sprite_.path), wholePixels(drawn * density), color_);
   if (image.isNull()) return nullptr;
   if (mirrored_) image = image.mirrored(true, false);
 
   const QRectF whole(QPointF(width() - drawn.width(), height() - drawn.height()) / 2, drawn);
   const QRectF shown = whole & boundingRect();
+  const QRect source =
+      QRect(((shown.topLeft() - whole.topLeft()) * density).toPoint(), wholePixels(shown.size() * density)) &
+      image.rect();
+  if (PaintedNode::worksIn(window())) {
+    // Moved onto whole pixels, the image may stick out a little.
+    const qreal slack = 2 / density;
+    return new PaintedNode(window(), shown.adjusted(-slack, -slack, slack, slack),
+                           [=](QPainter& painter) { paint(painter, shown, image, source); });
+  }
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(image));
   node->setOwnsTexture(true);
   node->setFiltering(QSGTexture::Linear);
   node->setRect(shown);
-  node->setSourceRect(
-      covers_ ? QRectF((shown.topLeft() - whole.topLeft()) * density, shown.size() * density) & image.rect()
-              : QRectF(image.rect()));
+  node->setSourceRect(source);
   return node;
 }
 

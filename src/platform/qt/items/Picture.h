@@ -38,6 +38,9 @@ class Picture : public Control {
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
+  /// A picture that is scrolled or slid away costs nothing until it comes into view.
+  void drawOnceInView();
+
   QString source_;
   Sprite sprite_;
   QColor color_ = Qt::white;
