@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <map>
 
@@ -12,6 +11,7 @@
 #include "engine/Datos_Globales.h"
 #include "platform/qt/Stage.h"
 #include "platform/run.h"
+#include "platform/schedule.h"
 #include "platform/store.h"
 #include "support/Driver.h"
 #include "support/TemporaryFolder.h"
@@ -61,10 +61,9 @@ class Watcher final : public QObject {
 
   void rest() {
     report("peak memory", megabytes("VmHWM:"));
-    QTimer::singleShot(kRestMilliseconds, this, [this, frames = frames_, cpu = std::clock()] {
+    QTimer::singleShot(kRestMilliseconds, this, [this, frames = frames_, cpu = cpuMilliseconds()] {
       report("frames at rest", frames_ - frames);
-      report("CPU at rest",
-             100.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC * 1000 / kRestMilliseconds);
+      report("CPU at rest", 100 * (cpuMilliseconds() - cpu) / kRestMilliseconds);
       std::_Exit(0);
     });
   }
@@ -73,79 +72,127 @@ class Watcher final : public QObject {
   int screen_ = -1;
 };
 
-template <class Work>
-double timed(Driver& driver, Work work) {
-  const double start = milliseconds();
-  work();
-  driver.draw();
-  return milliseconds() - start;
-}
-
-/// Each screen's first showing, which is its slowest.
-void measureScreens() {
-  Driver driver({}, kWindow);
-  driver.launch();
-  driver.draw();
-  for (const auto& [screen, prefab] : pantallas()) {
-    if (screen == Datos_Globales::SCENE_INTRO) continue;
-    if (screen == Datos_Globales::SCENE_GAMEPLAY) Datos_Globales::ACTUAL_TEST = Datos_Globales::TEST_CELOS;
-    report("screen " + prefab.path, timed(driver, [&, screen = screen] { driver.screen(screen); }));
+/// The app on its virtual clock, drawn after each step as the real loop would: only what has changed.
+class Session final : public QObject {
+ public:
+  Session() {
+    connect(&platform::qt::Stage::current().window(), &QQuickWindow::frameSwapped, this,
+            [this] { drawn_ = true; });
   }
-}
 
-/// Opens every test and plays it for a few seconds, timing each frame but those that change the screen.
-void lap(Driver& driver, std::vector<double>& frames) {
-  const auto pass = [&](int count) {
-    for (; count > 0; --count) frames.push_back(timed(driver, [&] { driver.wait(Driver::kFrame); }));
-  };
-  const auto press = [&](const Widget& button) {
-    const int screen = driver.currentScreen();
-    const double took = timed(driver, [&] { driver.click(button.center()); });
-    if (driver.currentScreen() == screen) frames.push_back(took);
-  };
-  for (const int test : Datos_Globales::list_all_test) {
-    if (!Datos_Globales::buscar(test)) continue;
-    driver.open(test);
+  template <class Work>
+  double timed(Work work) {
+    drawn_ = false;
+    const double start = milliseconds();
+    work();
     driver.draw();
-    pass(48);
-    for (int taps = 0; taps < 4; ++taps) {
-      std::vector<Widget> buttons = driver.dump();
-      std::erase_if(buttons, [&](const Widget& widget) {
-        return widget.kind != "button" || !widget.enabled || widget.y < 110 || widget.name == "bt_salir" ||
-               !driver.reachable(widget);
-      });
-      if (!buttons.empty()) press(buttons.back());
-      pass(36);
-    }
+    return milliseconds() - start;
   }
-  driver.screen(Datos_Globales::SCENE_LEVELMAP);
-  driver.draw();
-  for (const float way : {-1.F, -1.F, -1.F, 1.F}) {
-    Vec2 finger{360, 640 - 400 * way};
-    driver.press(finger);
-    for (int step = 0; step < 20; ++step)
-      frames.push_back(timed(driver, [&] { driver.move(finger = finger + Vec2{0, 40 * way}); }));
-    driver.release(finger);
-    pass(40);
+
+  /// Frames in which nothing moved would flatter the figures, and screen changes have an aim of their own.
+  template <class Work>
+  void frame(Work work) {
+    const auto screen = platform::screenLifetime();
+    const double took = timed(work);
+    if (drawn_ && !screen.expired()) frames.push_back(took);
+  }
+
+  void pass(int count) {
+    for (; count > 0; --count) frame([this] { driver.wait(Driver::kFrame); });
+  }
+
+  Driver driver{{}, kWindow};
+  std::vector<double> frames;
+
+ private:
+  bool drawn_ = false;
+};
+
+/// Each screen's first showing, which is its slowest, in the order in which a player meets them.
+void measureScreens() {
+  Session session;
+  session.timed([&] { session.driver.launch(); });
+  platform::ScreenTable screens = pantallas();
+  screens.erase(Datos_Globales::SCENE_INTRO);
+  const auto change = [&](int screen) {
+    if (screen == Datos_Globales::SCENE_GAMEPLAY) Datos_Globales::ACTUAL_TEST = Datos_Globales::TEST_CELOS;
+    report(screens.extract(screen).mapped().path, session.timed([&] { session.driver.screen(screen); }));
+  };
+  for (const int screen :
+       {Datos_Globales::SCENE_LOADING, Datos_Globales::SCENE_MENU, Datos_Globales::SCENE_LEVELMAP})
+    change(screen);
+  while (!screens.empty()) change(screens.begin()->first);
+}
+
+/// Starts a test and taps its buttons in turn, which takes most tests as far as their result.
+void play(Session& session) {
+  constexpr int kTaps = 24;
+  Driver& driver = session.driver;
+  const auto screen = platform::screenLifetime();
+  session.pass(48);
+  for (int taps = 0; taps < kTaps && !screen.expired() && !driver.shown("bt_reiniciar"); ++taps) {
+    std::vector<Widget> buttons = driver.dump();
+    std::erase_if(buttons, [&](const Widget& widget) {
+      const bool inHeader = widget.y < 110;
+      return widget.kind != "button" || !widget.enabled || inHeader || !driver.reachable(widget);
+    });
+    if (!buttons.empty()) {
+      const Widget button = taps == 0 && driver.shown("bt_continuar") ? driver.get("bt_continuar")
+                                                                      : buttons[taps % buttons.size()];
+      session.frame([&] { driver.press(button.center()); });
+      session.frame([&] { driver.release(button.center()); });
+    }
+    session.pass(36);
   }
 }
 
-void measureLaps() {
-  Driver driver({}, kWindow);
-  Datos_Globales::Init(true, true);
-  std::vector<double> frames;
-  std::vector<double> memory;
-  for (int i = 0; i < 3; ++i) {
-    frames.clear();
-    lap(driver, frames);
-    memory.push_back(megabytes("VmRSS:"));
-    if (i > 0) continue;
-    const auto quick = std::ranges::count_if(frames, [](double frame) { return frame <= 1000.0 / 60; });
-    report("frame median", quantile(frames, 0.5));
-    report("frame 99th", quantile(frames, 0.99));
-    report("frames in time", 100.0 * static_cast<double>(quick) / static_cast<double>(frames.size()));
+void scrollCatalogue(Session& session) {
+  Driver& driver = session.driver;
+  session.timed([&] { driver.screen(Datos_Globales::SCENE_LEVELMAP); });
+  for (int view = 0; view < 2; ++view) {
+    for (const float way : {-1.F, -1.F, -1.F, 1.F}) {
+      Vec2 finger{360, 640 - 400 * way};
+      session.frame([&] { driver.press(finger); });
+      for (int step = 0; step < 20; ++step)
+        session.frame([&] { driver.move(finger = finger + Vec2{0, 40 * way}); });
+      session.frame([&] { driver.release(finger); });
+      session.pass(40);
+    }
+    const Vec2 button = driver.get("bt_modo_vision").center();
+    session.frame([&] { driver.click(button); });
   }
-  report("growth", 100 * (memory[2] / memory[1] - 1));
+}
+
+void reportFrames(const std::string& name, const std::vector<double>& frames) {
+  const auto quick = std::ranges::count_if(frames, [](double frame) { return frame <= 1000.0 / 60; });
+  report(name + " drawn", static_cast<double>(frames.size()));
+  report(name + " median", quantile(frames, 0.5));
+  report(name + " 99th", quantile(frames, 0.99));
+  report(name + " slowest", quantile(frames, 1));
+  report(name + " in time", 100.0 * static_cast<double>(quick) / static_cast<double>(frames.size()));
+}
+
+/// Frames are timed on the first lap, when no layout or picture has been seen before.
+void measureLaps(int laps) {
+  Session session;
+  Datos_Globales::Init(true, true);
+  for (int lap = 1; lap <= laps; ++lap) {
+    session.frames.clear();
+    scrollCatalogue(session);
+    if (lap == 1) reportFrames("Scrolling", session.frames);
+    session.frames.clear();
+    double slowest = 0;
+    for (const int test : Datos_Globales::list_all_test) {
+      if (!Datos_Globales::buscar(test)) continue;
+      slowest = std::max(slowest, session.timed([&] { session.driver.open(test); }));
+      play(session);
+    }
+    if (lap == 1) {
+      reportFrames("Slides and games", session.frames);
+      report("slowest test", slowest);
+    }
+    report("lap " + std::to_string(lap), megabytes("VmRSS:"));
+  }
 }
 
 using Figures = std::map<std::string, double>;
@@ -194,11 +241,18 @@ void printAll() {
   for (const auto& [name, time] : medians("bench", {"screens"}, 7))
     row("Change to " + name, time, "ms", start, "aim: 1 x");
 
-  const Figures laps = medians("bench", {"laps"}, 1);
-  row("Frames: median", laps.at("frame median"), "ms", 0, "");
-  row("Frames: 99th percentile", laps.at("frame 99th"), "ms", 0, "aim: 16.67");
-  row("Frames within a sixtieth of a second", laps.at("frames in time"), "%", 0, "aim: 99");
-  row("Memory growth from lap 2 to lap 3", laps.at("growth"), "%", 0, "aim: under 2");
+  const Figures laps = medians("bench", {"laps", "3"}, 1);
+  row("Change to the slowest of the tests", laps.at("slowest test"), "ms", start, "aim: 1 x");
+  for (const std::string name : {"Scrolling", "Slides and games"}) {
+    row(name + ": frames drawn", laps.at(name + " drawn"), "", 0, "");
+    row(name + ": median frame", laps.at(name + " median"), "ms", 0, "");
+    row(name + ": 99th percentile", laps.at(name + " 99th"), "ms", 0, "aim: 16.67");
+    row(name + ": slowest frame", laps.at(name + " slowest"), "ms", 0, "");
+    row(name + ": within 1/60 s", laps.at(name + " in time"), "%", 0, "aim: 99");
+  }
+  row("Memory after lap 2", laps.at("lap 2"), "MB", 0, "");
+  row("Memory growth from lap 2 to lap 3", 100 * (laps.at("lap 3") / laps.at("lap 2") - 1), "%", 0,
+      "aim: under 2");
 }
 
 }  // namespace
@@ -215,7 +269,7 @@ int main(int argc, char** argv) {
   if (part == "screens")
     measureScreens();
   else if (part == "laps")
-    measureLaps();
+    measureLaps(argc > 2 ? std::stoi(argv[2]) : 1);
   else
     printAll();
 }
