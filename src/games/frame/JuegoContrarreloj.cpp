@@ -67,8 +67,9 @@ void JuegoContrarreloj::EscucharFlechas() {
                                          {Key::Down, Direccion::Abajo}})
     platform::onKeyUp(tecla, [this, direccion = direccion] {
       if (flecha_.running()) return;
-      flecha_ = platform::after(0, [] {});
+      const int aciertos = nivel_dificultad;
       Deslizar(direccion);
+      if (nivel_dificultad != aciertos) flecha_ = platform::after(0, [] {});
     });
 }
 

@@ -1,4 +1,5 @@
 #include "engine/Datos_Globales.h"
+#include "platform/input.h"
 #include "playthrough/players.h"
 #include "support/games.h"
 #include "support/pages.h"
@@ -23,6 +24,16 @@ TEST(Coordinacion, TimeShrinksAndRunsOut) {
 
   driver.key(answer == "LETRA" ? "Left" : "Right");
   EXPECT_EQ(ManagerGameplay::manager->score[0], 3) << "an answer during the exit";
+}
+
+TEST(Coordinacion, OfTheArrowsReleasedInOneFrameTheFirstThatAnswersCounts) {
+  using platform::Key;
+  Driver driver;
+  startGame(driver, Datos_Globales::TEST_COORDINACION);
+  for (const Key key : {Key::Up, numberInFront(driver) ? Key::Right : Key::Left, Key::Right, Key::Left})
+    platform::input::deliver(key, false);
+  EXPECT_EQ(ManagerGameplay::manager->score[0], 1);
+  EXPECT_FALSE(ManagerGameplay::manager->terminado());
 }
 
 }  // namespace
