@@ -16,8 +16,6 @@ std::string_view lecturaDelTema(const CartaTarot& carta, int tema, bool derecho)
 
 std::string componerLectura(const CartaTarot& carta, int tema, bool derecho) {
   std::string lectura(lecturaDelTema(carta, tema, derecho));
-  // The joining text brings its own full stop.
-  if (lectura.ends_with('.')) lectura.pop_back();
   lectura += Glosario::ADICIONALMENTE();
   lectura += derecho ? carta.espiritual_derecho : carta.espiritual_inverso;
   return lectura;
