@@ -18,7 +18,7 @@ void Numerologia::Llenar() {
       {TABLA_CORRESPONDENCIA, "Ingrese su nombre arriba (solo letras) y nosotros haremos el calculo"},
       {INGRESE_NOMBRE, "Pulse aquí para ingresar su nombre"},
       {CARACTER_SIN_VALOR, "«*letra*» no tiene valor en numerología. Cambie o borre ese carácter."},
-      {NOMBRE_SIN_LETRAS, "El nombre debe tener letras: cifras y espacios no cuentan."},
+      {NOMBRE_SIN_LETRAS, "El nombre debe tener letras: las cifras y los espacios no cuentan."},
   };
   results = {
       {"1",
