@@ -61,6 +61,22 @@ class CocodriloManager final : public JuegoDeOrden {
 };
 
 struct Cocodrilo final : TestConJuego<TestIds::TEST_COCODRILO, CocodriloManager> {
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY1 = "INSTRUCCIONES_GAMEPLAY1";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY2 = "INSTRUCCIONES_GAMEPLAY2";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY3 = "INSTRUCCIONES_GAMEPLAY3";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY4 = "INSTRUCCIONES_GAMEPLAY4";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY5 = "INSTRUCCIONES_GAMEPLAY5";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY6 = "INSTRUCCIONES_GAMEPLAY6";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY7 = "INSTRUCCIONES_GAMEPLAY7";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY8 = "INSTRUCCIONES_GAMEPLAY8";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY9 = "INSTRUCCIONES_GAMEPLAY9";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY10 = "INSTRUCCIONES_GAMEPLAY10";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY11 = "INSTRUCCIONES_GAMEPLAY11";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY12 = "INSTRUCCIONES_GAMEPLAY12";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY13 = "INSTRUCCIONES_GAMEPLAY13";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY14 = "INSTRUCCIONES_GAMEPLAY14";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY15 = "INSTRUCCIONES_GAMEPLAY15";
+
   explicit Cocodrilo(int indexLenguaje) : TestConJuego(indexLenguaje, "prefabs_gameplays/CocodriloPrefab") {}
   void Llenar() override;
 };

@@ -12,6 +12,7 @@ class EdadBiologicaManager final : public platform::Controller, private PanelDeP
   explicit EdadBiologicaManager(const ui::Node& layout);
 
  private:
+  void Init() override;
   void MostrarElegirEdad();
   void MostrarGameplay();
   void ColocarPreguntaEnEscena(const QuestionTest& question) override;

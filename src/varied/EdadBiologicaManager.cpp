@@ -23,6 +23,10 @@ std::string listaDeConsejos(const BD_DATA& data) {
 
 EdadBiologicaManager::EdadBiologicaManager(const ui::Node& layout)
     : PanelDePreguntas(*ManagerGameplay::manager, layout.get("Gameplay")), Initial(layout.get("Initial")) {
+  Init();
+}
+
+void EdadBiologicaManager::Init() {
   Gameplay.get("cont_img_extra_question").hide();
   MostrarElegirEdad();
 }
@@ -72,6 +76,7 @@ void EdadBiologicaManager::Terminar() {
 }
 
 void EdadBiologicaManager::MostrarResultados() {
+  Sonidos::PlaySound(Sonidos::COMODIN);
   const ResultTest& resultado =
       dynamic_cast<const EdadBiologica&>(data).GetResultFromScore(manager.score, edad_persona);
   manager.resultadoUrl = resultado.imgUrl;

@@ -112,10 +112,12 @@ FigurasManager::FigurasManager(const ui::Node& layout) : Juego(layout) {
   alPulsar(bt_continuar, [this] { MostrarResultados(); });
 
   // The tiles take no taps while the page slides in.
-  esperar(paginas::DURACION, [this] {
-    for (int i = 0; i < count(list_objeto_opciones); ++i)
-      alPulsar(list_objeto_opciones[i], [this, i] { OnClickButton(i); });
-  });
+  esperar(paginas::DURACION, [this] { QuitarHorizontalLayout(); });
+}
+
+void FigurasManager::QuitarHorizontalLayout() {
+  for (int i = 0; i < count(list_objeto_opciones); ++i)
+    alPulsar(list_objeto_opciones[i], [this, i] { OnClickButton(i); });
 }
 
 void FigurasManager::OnClickButton(int tecla) {

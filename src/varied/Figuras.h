@@ -12,6 +12,8 @@ class FigurasManager final : public Juego {
   explicit FigurasManager(const ui::Node& layout);
 
  private:
+  /// From here on a tap can take a tile out of its row.
+  void QuitarHorizontalLayout();
   void OnClickButton(int tecla);
   void RevisarFiguras() const { bt_continuar.show(fichas.completas()); }
   void MostrarResultados();

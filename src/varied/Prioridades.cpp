@@ -47,17 +47,17 @@ void Prioridades::Llenar() {
              {"Trabajo", "", "wk"},
              {"Dinero", "", "mn"}};
   dic_frases_extras = {
-      {"INSTRUCCIONES_GAMEPLAY1",
+      {INSTRUCCIONES_GAMEPLAY1,
        "Hay 5 cosas que están ocurriendo al mismo tiempo y que necesitan su atención inmediata. Pulse "
        "primero en las que considere más urgentes."},
-      {"INSTRUCCIONES_GAMEPLAY2",
+      {INSTRUCCIONES_GAMEPLAY2,
        "Alguien toca la puerta, el bebé está llorando, el teléfono está sonando, el agua se está "
        "desbordando, comenzó a llover y tiene ropa recién colgada afuera..."},
-      {"INSTRUCCIONES_GAMEPLAY3",
+      {INSTRUCCIONES_GAMEPLAY3,
        "Cada uno de los anteriores puntos representa un área en su vida. El bebé simboliza la familia, el "
        "teléfono simboliza el trabajo, el agua botándose simboliza el amor, la puerta simboliza los amigos, "
        "y la ropa representa el dinero."},
-      {"INSTRUCCIONES_GAMEPLAY4",
+      {INSTRUCCIONES_GAMEPLAY4,
        "El orden en que atendió cada problema simboliza la prioridad o importancia que suele darle a cada "
        "área. Según el test, una de las áreas más importantes en su vida sería: "},
       {PENDIENTES, "Asuntos pendientes: "},
@@ -79,7 +79,7 @@ PrioridadesManager::PrioridadesManager(const ui::Node& layout) : JuegoDeOrden(la
   }
   bt_continue.setText(Glosario::CONTINUE());
   alPulsar(bt_continue, [this] { IrASiguienteEscena(); });
-  text_comentario.setText(frase("INSTRUCCIONES_GAMEPLAY1"));
+  text_comentario.setText(frase(Prioridades::INSTRUCCIONES_GAMEPLAY1));
 }
 
 void PrioridadesManager::IrASiguienteEscena() {
@@ -87,7 +87,7 @@ void PrioridadesManager::IrASiguienteEscena() {
   switch (++numero_escena) {
     case 0: return EncenderTodo();
     case 1:
-      return text_comentario.setText(frase("INSTRUCCIONES_GAMEPLAY4") +
+      return text_comentario.setText(frase(Prioridades::INSTRUCCIONES_GAMEPLAY4) +
                                      FilaDe(eleccionObjetos.front()).nombre);
     default: return MostrarResultados();
   }
@@ -98,7 +98,7 @@ void PrioridadesManager::EncenderTodo() {
     boton.setInteractable(true);
     if (Sonidos::efectosActivos()) list_audios[k].play(VOLUMEN, true);
   }
-  text_comentario.setText(frase("INSTRUCCIONES_GAMEPLAY2"));
+  text_comentario.setText(frase(Prioridades::INSTRUCCIONES_GAMEPLAY2));
   bt_continue.hide();
   ContarPendientes();
   Animar(0);
@@ -124,7 +124,7 @@ void PrioridadesManager::ElegirObjeto(int cont) {
   ContarPendientes();
   if (pendientes() > 0) return;
   bt_continue.show();
-  text_comentario.setText(frase("INSTRUCCIONES_GAMEPLAY3"));
+  text_comentario.setText(frase(Prioridades::INSTRUCCIONES_GAMEPLAY3));
 }
 
 int PrioridadesManager::pendientes() const { return count(URGENCIAS) - count(eleccionObjetos); }

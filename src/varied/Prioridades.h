@@ -33,6 +33,10 @@ class PrioridadesManager final : public JuegoDeOrden {
 };
 
 struct Prioridades final : TestConJuego<TestIds::TEST_PRIORIDADES, PrioridadesManager> {
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY1 = "INSTRUCCIONES_GAMEPLAY1";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY2 = "INSTRUCCIONES_GAMEPLAY2";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY3 = "INSTRUCCIONES_GAMEPLAY3";
+  static constexpr const char* INSTRUCCIONES_GAMEPLAY4 = "INSTRUCCIONES_GAMEPLAY4";
   static constexpr const char* PENDIENTES = "PENDIENTES";
   static constexpr const char* FAMILIA = "FAMILIA";
   static constexpr const char* AMISTAD = "AMISTAD";
