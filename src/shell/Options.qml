@@ -15,6 +15,7 @@ Item {
         property string etiqueta
 
         color: Theme.white
+        dimColor: Theme.faint
         radius: Theme.radiusCard
         implicitHeight: 124
         Layout.fillWidth: true

@@ -1,7 +1,7 @@
 import QtQuick
 import Sondara
 
-// A raised button with a label, an icon or both. Other content goes on its face.
+// A raised button with a label, an icon or both, flat and pale when disabled. Other content goes on its face.
 Tappable {
     id: button
 
@@ -22,17 +22,19 @@ Tappable {
     property real labelTop: 4
     // Off where a disabled button must keep a colour that means something.
     property bool dims: true
+    property color dimColor: Theme.ghost
     // Buttons that stand edge to edge look apart by this much on each side, and lose none of their reach.
     property real inset: 0
     readonly property real lip: 6
 
+    readonly property bool dimmed: dims && !enabled
     readonly property real iconRoom: icon && text ? iconSize + 12 : 0
 
     implicitWidth: Math.max(Theme.touch, label.implicitWidth + iconRoom + 2 * padding + 16)
     implicitHeight: Math.max(Theme.control, text ? label.implicitHeight + 20 + lip : 0)
-    opacity: enabled || !dims ? 1 : 0.45
 
     Box {
+        visible: !button.dimmed
         x: button.inset
         y: button.lip
         width: face.width
@@ -43,16 +45,16 @@ Tappable {
     Box {
         id: face
         x: button.inset
-        y: button.down ? button.lip - 1 : 0
+        y: button.down ? button.lip - 1 : button.dimmed ? button.lip / 2 : 0
         width: button.width - 2 * x
         height: button.height - button.lip
         radius: button.radius
-        color: button.down ? Qt.darker(button.color, 1.08) : button.color
+        color: button.dimmed ? button.dimColor : button.down ? Qt.darker(button.color, 1.08) : button.color
 
         Picture {
             visible: button.icon !== ""
             source: button.icon
-            color: button.iconTint
+            color: button.dimmed ? Theme.faint : button.iconTint
             x: button.text ? label.x + (label.width - label.body.contentWidth) / 2 - button.iconRoom
                            : (face.width - width) / 2
             y: (face.height - height) / 2
@@ -70,7 +72,7 @@ Tappable {
             plain: button.plain
             size: button.textSize
             bold: button.bold
-            color: button.ink
+            color: button.dimmed ? Theme.faint : button.ink
         }
     }
 }

@@ -20,6 +20,9 @@ QtObject {
     readonly property color white: "#FFFFFF"
     readonly property color ink: "#2A1238"
     readonly property color muted: "#6B5A7A"
+    // A disabled button and its label, on purple and on white alike.
+    readonly property color ghost: "#38B9A3D3"
+    readonly property color faint: "#A08DB8"
     readonly property color scrim: "#C0160422"
 
     readonly property int textSmall: 22

@@ -7,4 +7,5 @@ IconButton {
     glyph: "star"
     iconSize: 48
     color: Theme.orchid
+    dims: false
 }

@@ -20,10 +20,12 @@ Item {
         width: juego.anchoGatillo
         height: juego.altoGatillo
         radius: Theme.radiusCard
+        dimColor: Qt.alpha(color, 0.4)
 
         Column {
             anchors.centerIn: parent
             spacing: 8
+            opacity: gatillo.dimmed ? 0.65 : 1
 
             Picture { source: "graphics/games/duel/trigger"; mirrored: gatillo.mirrored; x: (parent.width - width) / 2; width: 124; height: 124 }
             Label { objectName: "txt_jugador"; visible: text !== ""; width: gatillo.width - 12; size: 26; bold: true; color: gatillo.ink }
