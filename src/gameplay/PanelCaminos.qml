@@ -18,7 +18,7 @@ Item {
             readonly property int lineas: enunciado.label.text.split(/\n|<br>/)
                 .reduce((suma, parrafo) => suma + 1 + Math.floor(parrafo.length / 66), 0)
             // On a low screen a long question leaves a short row of pictures more room by standing beside it.
-            readonly property bool alLado: Theme.landscape && height < 560 && rejilla.cantidad <= 3
+            readonly property bool alLado: Theme.landscape && height < 560 && rejilla.cantidad <= 4
                                            && lineas > rejilla.cantidad
 
             objectName: "vista_pregunta"
@@ -52,16 +52,21 @@ Item {
                     y: lugar.y
                     width: lugar.width
                     height: lugar.height
+                    dimColor: Theme.lilac
 
                     Picture {
+                        id: dibujo
                         objectName: "img_opcion"
-                        anchors { fill: parent; margins: 8; bottomMargin: Math.max(8, rejilla.altoRotulo) }
+                        x: 8
+                        y: 8
+                        width: rejilla.apaisadas ? Math.min(height, 0.6 * parent.width) : parent.width - 2 * x
+                        height: parent.height - y - (rejilla.apaisadas ? y : Math.max(y, rejilla.altoRotulo))
                     }
                     Label {
                         objectName: "txt_opcion"
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 8; rightMargin: 8 }
-                        height: rejilla.altoRotulo
-                        size: 26
+                        anchors { left: rejilla.apaisadas ? dibujo.right : parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 8; rightMargin: 8 }
+                        height: rejilla.apaisadas ? parent.height : rejilla.altoRotulo
+                        size: rejilla.apaisadas ? 32 : 26
                         bold: true
                         color: opcion.ink
                     }

@@ -13,7 +13,6 @@ ColumnLayout {
         objectName: "cuadro_opciones"
         spacing: Theme.margin
         Layout.fillHeight: false
-        Layout.bottomMargin: Theme.landscape ? 0 : 120
     }
     Template {
         objectName: "opcion"
@@ -24,9 +23,10 @@ ColumnLayout {
             objectName: "opciones"
             textSize: Theme.textTitle
             color: afirma ? Theme.green : Theme.red
+            dimColor: Qt.alpha(color, 0.4)
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            Layout.preferredHeight: Theme.landscape ? 120 : 170
+            Layout.preferredHeight: Theme.landscape ? 120 : 230
         }
     }
 }

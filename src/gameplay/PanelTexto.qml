@@ -3,20 +3,23 @@ import QtQuick.Layouts
 import Sondara
 import "../widgets"
 
-// The question over its options, or beside them when the screen is turned.
+// The question over its options. Turned, it stands beside them, unless they need several columns to be all in sight.
 Item {
     id: panel
 
     property bool opcionesGraficas: false
     property bool revelaRespuesta: false
 
+    readonly property int cantidad: Math.max(1, opciones.visibleChildren.length)
+    readonly property int columnas: !Theme.landscape ? 1 : opcionesGraficas ? cantidad : cantidad > 4 ? 2 : 1
+    readonly property bool alLado: Theme.landscape && columnas === 1
+
     anchors.fill: parent
 
     ColumnLayout {
         id: enunciado
-        width: Theme.landscape ? panel.width * 0.46 : panel.width
-        height: Theme.landscape ? panel.height
-              : Math.max(panel.height * (imagen.visible ? 0.5 : opciones.children.length > 4 ? 0.26 : 0.36), Math.min(implicitHeight, panel.height * 0.5))
+        width: panel.alLado ? panel.width * 0.46 : panel.width
+        height: panel.height * (panel.alLado ? 1 : imagen.visible ? 0.5 : panel.cantidad > 4 ? 0.3 : panel.cantidad > 2 ? 0.36 : 0.48)
         spacing: Theme.gap
 
         CuadroPregunta { Layout.fillHeight: !imagen.visible; label.size: imagen.visible ? Theme.textButton : Theme.textHeading }
@@ -32,19 +35,21 @@ Item {
     Scroll {
         id: lista
         objectName: "scroll_opciones"
-        x: (Theme.landscape ? enunciado.width + Theme.margin : 0) - padding
-        y: Theme.landscape ? 0 : enunciado.height + Theme.margin
+        x: (panel.alLado ? enunciado.width + Theme.margin : 0) - padding
+        y: panel.alLado ? 0 : enunciado.height + Theme.gap
         width: panel.width - x + padding
         height: panel.height - y
         centered: Theme.landscape
 
-        ColumnLayout {
+        GridLayout {
             // The height that an option may take without making the list scroll.
-            readonly property real parte: Math.floor((lista.height + spacing) / Math.max(1, visibleChildren.length) - spacing)
+            readonly property real parte: Math.floor((lista.height + rowSpacing) / Math.ceil(panel.cantidad / columns) - rowSpacing)
 
             id: opciones
             objectName: "cuadro_opciones"
-            spacing: Theme.landscape ? 10 : Theme.gap
+            columns: panel.columnas
+            rowSpacing: Theme.landscape || panel.cantidad > 4 ? 12 : Theme.gap
+            columnSpacing: 12
         }
     }
     Template {
@@ -52,11 +57,14 @@ Item {
 
         Button {
             objectName: "opciones"
-            textSize: Theme.textBody
-            iconSize: height - 32
+            textSize: opciones.parte >= 140 ? 32 : Theme.textBody
+            iconSize: Math.min(width, height) - 32
             dims: !panel.revelaRespuesta
+            dimColor: Theme.lilac
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(implicitHeight, Math.min(panel.opcionesGraficas ? 240 : 124, parent.parte))
+            Layout.preferredWidth: 1
+            // A long option shrinks its text a little before it makes the list scroll.
+            Layout.preferredHeight: Math.max(Theme.control, 0.7 * implicitHeight, Math.min(opciones.parte, panel.opcionesGraficas ? 320 : 230))
         }
     }
 }

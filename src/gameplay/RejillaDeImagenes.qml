@@ -13,12 +13,14 @@ Item {
     readonly property real altoRotulo: conRotulos ? 56 : 0
     // What a cell has under its picture: the caption and the button's lip.
     readonly property real pie: Math.max(0, altoRotulo - 8) + 6
+    // Two captioned pictures fill a phone best as wide cards, one over the other, with the caption at the side.
+    readonly property bool apaisadas: cantidad === 2 && conRotulos && !Theme.landscape && width < 640 && height < 760
     readonly property real escalaMaxima: 2 * (Theme.landscape ? multiplicadorBotones : 1)
     readonly property int columnas: {
         // Near a tie the wider arrangement stays: neighbours are easier to compare side by side.
         let mejor = cantidad
         for (let n = cantidad - 1; n >= 1; --n)
-            if (escalaCon(n) > escalaCon(mejor) * 1.15) mejor = n
+            if (escalaCon(n) > escalaCon(mejor) * 1.1) mejor = n
         // Rows as even as they can be: five and four rather than six and three.
         return Math.ceil(cantidad / Math.ceil(cantidad / mejor))
     }
@@ -32,6 +34,8 @@ Item {
 
     function lugarDe(celda) {
         const i = Array.prototype.indexOf.call(children, celda)
+        if (apaisadas)
+            return Qt.rect(0, i * (height + hueco) / 2, width, (height - hueco) / 2)
         const fila = Math.floor(i / columnas)
         const enLaFila = Math.min(columnas, cantidad - fila * columnas)
         const pasoX = Math.floor(sizeButtons.width * escala) + hueco
