@@ -81,7 +81,10 @@ std::string porcentaje(float fraccion) { return std::to_string(std::lrint(fracci
 BarraDeEstimacion::BarraDeEstimacion(const ui::Node& layout, const std::string& sufijo)
     : slider_porcentaje(layout.get<ui::Button>("slider_porcentaje" + sufijo)),
       slider_guia(layout.get<ui::Slider>("slider_guia" + sufijo)),
-      barra_relleno(layout.get<ui::Slider>("barra_relleno" + sufijo)) {}
+      barra_relleno(layout.get<ui::Slider>("barra_relleno" + sufijo)) {
+  layout.get<ui::Text>("txt_minimo" + sufijo).setText("0%");
+  layout.get<ui::Text>("txt_maximo" + sufijo).setText("100%");
+}
 
 void BarraDeEstimacion::Abrir(ui::Action alResponder) const {
   slider_guia.setValue(0);

@@ -40,9 +40,9 @@ Item {
             align: Text.AlignLeft
             Layout.fillWidth: !Theme.landscape
             Layout.preferredWidth: 150
-            Layout.bottomMargin: Theme.landscape ? 25 : 0
+            Layout.bottomMargin: Theme.landscape ? 60 : 0
         }
-        BarraDeEstimacion { sufijo: puesto.numero; marco: puesto.color; implicitHeight: Theme.landscape ? 120 : 140 }
+        BarraDeEstimacion { sufijo: puesto.numero; marco: puesto.color; implicitHeight: Theme.landscape ? 148 : 170 }
     }
 
     anchors.fill: parent
@@ -59,7 +59,7 @@ Item {
         Aviso { objectName: "txt_descripcion" }
         Objetivo { label.objectName: "txt_porcentaje"; implicitWidth: Theme.landscape ? 340 : 400; implicitHeight: 0.56 * implicitWidth }
         Comentario { objectName: "txt_comentario"; size: Theme.textTitle }
-        BarraDeEstimacion { implicitHeight: 180; Layout.columnSpan: parent.columns }
+        BarraDeEstimacion { implicitHeight: 214; Layout.columnSpan: parent.columns }
     }
     ColumnLayout {
         objectName: "players2"
@@ -82,7 +82,7 @@ Item {
                 Aviso { objectName: "txt_descripcion2" }
                 Marcador { nombre: "list_rondas" }
             }
-            Objetivo { label.objectName: "txt_porcentajeTotal"; implicitWidth: 290; implicitHeight: 160 }
+            Objetivo { label.objectName: "txt_porcentajeTotal"; implicitWidth: 290; implicitHeight: Theme.landscape ? 130 : 160 }
             Comentario { objectName: "txt_comentario2" }
         }
         Item { Layout.fillHeight: true }
