@@ -1,27 +1,32 @@
 import QtQuick
+import QtQuick.Layouts
 import Sondara
 import "../widgets"
 
+// Six equal cells: the five urgent things, and the count with the button.
 Item {
     id: juego
+
+    readonly property int columnas: Theme.landscape || width > 640 ? 3 : 2
+    readonly property int paso: Theme.landscape ? Math.min((width - 300) / 3, (height + sala.spacing) / 2)
+                                                : Math.min((width + sala.spacing) / columnas, (height - 244) / (6 / columnas))
+    readonly property real lado: paso - sala.spacing
 
     anchors.fill: parent
 
     CuadroPregunta {
-        id: cuadro
-        width: parent.width
-        height: Theme.landscape ? juego.height * 0.3 : 240
+        y: Theme.landscape ? sala.y : 0
+        width: Theme.landscape ? sala.x - Theme.gap : juego.width
+        height: Theme.landscape ? sala.height : sala.y - Theme.gap
         padding: 10
         label { objectName: "text_comentario"; size: Theme.textButton }
     }
-    // One row when turned; otherwise like the five of a die, or three over two where that is roomier.
-    Item {
+    Grid {
         id: sala
-
-        readonly property var filas: Theme.landscape ? [5] : width > height ? [3, 2] : [2, 1, 2]
-        readonly property real paso: Math.min(width / filas[0], height / filas.length)
-
-        anchors { fill: parent; topMargin: cuadro.height + 12; bottomMargin: pie.height + 12 }
+        x: (juego.width - width) / (Theme.landscape ? 1 : 2)
+        y: (juego.height - height) / (Theme.landscape ? 2 : 1)
+        columns: juego.columnas
+        spacing: 10
 
         Repeater {
             model: 5
@@ -31,13 +36,9 @@ Item {
 
                 property string icon
                 property bool atendida: false
-                readonly property int fila: index < sala.filas[0] ? 0 : index < sala.filas[0] + sala.filas[1] ? 1 : 2
-                readonly property int columna: index - sala.filas.slice(0, fila).reduce((a, b) => a + b, 0)
 
                 objectName: "list_buttons_prioridades"
-                x: sala.width / 2 + (columna - sala.filas[fila] / 2) * sala.paso + 5
-                y: sala.height / 2 + (fila - sala.filas.length / 2) * sala.paso + 5
-                width: sala.paso - 10
+                width: juego.lado
                 height: width
 
                 Picture { source: urgencia.icon; anchors { fill: parent; margins: urgencia.down ? 6 : 0 } }
@@ -53,25 +54,12 @@ Item {
                 }
             }
         }
-    }
-    Item {
-        id: pie
-        y: parent.height - height
-        width: parent.width
-        height: Theme.landscape ? Theme.control : Theme.control + 52
+        ColumnLayout {
+            width: juego.lado
+            height: width
 
-        Title {
-            objectName: "text_disponible"
-            width: parent.width - (Theme.landscape && continuar.visible ? continuar.width : 0)
-            height: Theme.landscape || !continuar.visible ? parent.height : 44
-            size: continuar.visible ? Theme.textButton : Theme.textTitle
-        }
-        Button {
-            id: continuar
-            objectName: "bt_continue"
-            anchors { right: parent.right; bottom: parent.bottom }
-            width: Theme.landscape ? 372 : parent.width
-            color: Theme.yellow
+            Title { objectName: "text_disponible"; size: continuar.visible ? Theme.textBody : 32 }
+            Button { id: continuar; objectName: "bt_continue"; color: Theme.yellow; Layout.fillWidth: true }
         }
     }
 }

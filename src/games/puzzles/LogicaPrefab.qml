@@ -9,23 +9,22 @@ Board {
     boardHeight: 464
 
     CuadroPregunta {
-        width: parent.width
-        height: 100
+        width: rejilla.x - Theme.gap
+        height: rejilla.height
         padding: 10
         label.objectName: "text_pregunta"
         label.size: 26
     }
     Grid {
         id: rejilla
-        x: (parent.width - width) / 2
-        y: 118
+        x: parent.width - width
         columns: 4
         spacing: 8
 
         Repeater {
             model: 8
 
-            Casilla { objectName: "list_personajes_vacios"; width: 112; height: 112 }
+            Casilla { objectName: "list_personajes_vacios"; width: 156; height: 170 }
         }
     }
     Row {
@@ -39,7 +38,7 @@ Board {
                 width: 92
                 height: 92
 
-                Ficha { objectName: "list_personajes_opciones"; textSize: 64 }
+                Ficha { objectName: "list_personajes_opciones"; textSize: 0.64 * height }
             }
         }
     }
@@ -54,6 +53,9 @@ Board {
     Button {
         objectName: "bt_continuar"
         visible: false
-        anchors { left: rejilla.right; leftMargin: Theme.margin; right: parent.right; verticalCenter: rejilla.verticalCenter }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: 372
+        height: 92
+        color: Theme.yellow
     }
 }

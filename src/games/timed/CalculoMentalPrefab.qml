@@ -25,7 +25,6 @@ ColumnLayout {
     RowLayout {
         spacing: Theme.gap
         Layout.fillHeight: false
-        Layout.bottomMargin: Theme.landscape ? 0 : 120
 
         Repeater {
             model: 3
@@ -35,7 +34,7 @@ ColumnLayout {
                 color: Theme.white
                 radius: Theme.radiusCard
                 Layout.fillWidth: true
-                Layout.preferredHeight: Theme.landscape ? 160 : 200
+                Layout.preferredHeight: Theme.landscape ? 160 : 280
 
                 Label { objectName: "etiquetas"; anchors.fill: parent; size: Theme.textHuge; bold: true; color: Theme.purple }
             }

@@ -7,7 +7,7 @@ Item {
     id: juego
 
     readonly property real lado: Theme.landscape ? 190 : 220
-    readonly property real frenteY: Theme.landscape ? height - lado : height / 2 + 60
+    readonly property real frenteY: Theme.landscape ? height / 2 + 42 : height / 2 + 60
 
     anchors.fill: parent
 
