@@ -30,6 +30,7 @@ Pagina {
     }
     component BotonParte: Button { color: Theme.violet; textSize: 26; padding: 8; Layout.fillWidth: true; Layout.preferredWidth: 1 }
 
+    botonesAlLado: Theme.landscape
     scroll.objectName: "hoja"
     scroll.centered: false
 

@@ -7,11 +7,7 @@ Item {
     // On a page that scrolls, a long word is cut instead of shrinking all the text around it.
     component Parrafo: Label { minSize: size }
     component Encabezado: Parrafo { size: Theme.textHeading; bold: true; color: Theme.purple }
-    component Lamina: Picture {
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredHeight: Theme.landscape ? 150 : 240
-        Layout.preferredWidth: Layout.preferredHeight
-    }
+    component Dibujo: Picture { Layout.preferredWidth: 200; Layout.preferredHeight: 200; Layout.fillWidth: true; Layout.fillHeight: true }
     component Secundario: IconButton { implicitWidth: 84; implicitHeight: 96 }
     component Principal: Button { color: Theme.yellow; implicitHeight: 96; Layout.fillWidth: true }
 
@@ -19,17 +15,19 @@ Item {
 
     Item {
         // More than four options; the count includes their Repeater.
-        readonly property bool muchas: lista.column.visibleChildren.length > 5
+        readonly property bool muchas: opciones.visibleChildren.length > 5
+        readonly property bool alLado: Theme.landscape && !muchas
 
         id: hoja
         objectName: "hoja"
         anchors.fill: parent
 
         Pagina {
+            id: instrucciones
             objectName: "Instrucciones"
             scroll.objectName: "lectura"
 
-            Lamina { objectName: "img_test" }
+            Lamina { pagina: instrucciones; Dibujo { objectName: "img_test" } }
             Encabezado { objectName: "txt_title_test" }
             Parrafo { objectName: "txt_instrucciones" }
 
@@ -46,41 +44,52 @@ Item {
 
             CuadroPregunta {
                 id: enunciado
-                width: Theme.landscape ? hoja.width * 0.46 : hoja.width
-                height: Theme.landscape ? hoja.height : hoja.height * (hoja.muchas ? 0.32 : 0.4)
+                width: hoja.alLado ? hoja.width * 0.46 : hoja.width
+                height: hoja.alLado ? hoja.height : hoja.height * (hoja.muchas ? 0.32 : 0.4)
             }
             Scroll {
                 id: lista
                 objectName: "lectura"
-                column.objectName: "cuadro_opciones"
                 anchors {
                     fill: parent
-                    leftMargin: (Theme.landscape ? enunciado.width + Theme.margin : 0) - padding
+                    leftMargin: (hoja.alLado ? enunciado.width + Theme.margin : 0) - padding
                     rightMargin: -padding
-                    topMargin: Theme.landscape ? 0 : enunciado.height + Theme.margin
+                    topMargin: hoja.alLado ? 0 : enunciado.height + Theme.margin
                 }
                 centered: Theme.landscape
-                spacing: 12
 
-                Repeater {
-                    model: 6
+                GridLayout {
+                    id: opciones
 
-                    Button {
-                        objectName: "opciones"
-                        color: Theme.white
-                        textSize: Theme.textBody
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: Math.max(implicitHeight, hoja.muchas ? 0 : Theme.landscape ? 104 : 118)
+                    readonly property int filas: Math.max(1, Math.ceil((visibleChildren.length - 1) / columns))
+
+                    objectName: "cuadro_opciones"
+                    columns: Theme.landscape && hoja.muchas ? 2 : 1
+                    rowSpacing: 12
+                    columnSpacing: 12
+
+                    Repeater {
+                        model: 6
+
+                        Button {
+                            objectName: "opciones"
+                            color: Theme.white
+                            textSize: hoja.muchas ? Theme.textBody : 32
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.preferredHeight: Math.max(implicitHeight, Math.min(180, Math.floor((lista.height + 12) / opciones.filas) - 12))
+                        }
                     }
                 }
             }
         }
         Pagina {
+            id: resultados
             objectName: "Resultados"
             scroll.objectName: "lectura"
 
             Encabezado { objectName: "txt_titulo_resultado"; size: Theme.textTitle }
-            Lamina { objectName: "img_resultados"; source: "graphics/Tests/Personalizados/diana" }
+            Lamina { pagina: resultados; Dibujo { objectName: "img_resultados"; source: "graphics/Tests/Personalizados/diana" } }
             Encabezado { objectName: "txt_descripcion_resultado"; color: Theme.teal }
 
             botones: RowLayout {

@@ -27,9 +27,14 @@ Item {
         anchors { top: cabecera.bottom; bottom: parent.bottom; left: parent.left; right: parent.right; margins: Theme.margin; topMargin: Theme.gap }
 
         Pagina {
+            id: portada
             objectName: "instruccionesTest"
 
-            Picture { objectName: "img_test"; Layout.alignment: Qt.AlignHCenter; Layout.preferredHeight: Theme.landscape ? 140 : 220; Layout.preferredWidth: Layout.preferredHeight }
+            Lamina {
+                pagina: portada
+
+                Picture { objectName: "img_test"; Layout.preferredWidth: 200; Layout.preferredHeight: 200; Layout.fillWidth: true; Layout.fillHeight: true }
+            }
             Label { objectName: "txt_instrucciones"; size: Theme.textButton }
 
             botones: Button { objectName: "bt_continuar"; color: Theme.yellow; implicitHeight: 96; Layout.fillWidth: true }

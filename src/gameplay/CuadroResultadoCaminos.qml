@@ -16,8 +16,7 @@ Box {
         id: lectura
         objectName: "txt_lectura"
         anchors { fill: parent; margins: margen; leftMargin: imagen.width + margen + Theme.gap }
-        size: 24
+        size: Theme.landscape ? 26 : 24
         align: Text.AlignLeft
-        verticalAlign: Text.AlignTop
     }
 }

@@ -4,22 +4,25 @@ import Sondara
 import "../widgets"
 
 Pagina {
-    Picture {
-        objectName: "img_test"
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Theme.landscape ? 120 : 200
-        Layout.preferredHeight: Layout.preferredWidth
+    id: hoja
+
+    Lamina {
+        pagina: hoja
+
+        Picture { objectName: "img_test"; Layout.preferredWidth: 200; Layout.preferredHeight: 200; Layout.fillWidth: true; Layout.fillHeight: true }
     }
     Label { objectName: "txt_instrucciones"; size: Theme.landscape ? Theme.textBody : Theme.textButton }
-    Picture { objectName: "img_banner"; visible: false; Layout.alignment: Qt.AlignHCenter }
+    Lamina {
+        pagina: hoja
+
+        Picture { objectName: "img_banner"; visible: false; Layout.fillWidth: true; Layout.fillHeight: true }
+    }
     Label { objectName: "txt_best_score_instrucciones"; bold: true; color: Theme.teal }
 
     botones: [
-        GridLayout {
+        RowLayout {
             objectName: "Eleccion2Gameplay"
-            columns: Theme.landscape ? 1 : 2
-            rowSpacing: 12
-            columnSpacing: 12
+            spacing: 12
 
             Repeater {
                 model: ["player_one", "player_two"]
@@ -30,7 +33,8 @@ Pagina {
                     exclusive: true
                     checked: index === 0
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 260
 
                     RowLayout {
                         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: 8 }
@@ -41,7 +45,7 @@ Pagina {
                 }
             }
         },
-        Button { objectName: "bt_linkOutApp"; icon: Theme.icon("link"); color: Theme.violet; textSize: Theme.textBody; Layout.fillWidth: true },
+        Button { objectName: "bt_linkOutApp"; icon: Theme.icon("link"); color: Theme.violet; textSize: Theme.textBody; Layout.fillWidth: true; Layout.fillHeight: true },
         RowLayout {
             spacing: 12
 

@@ -4,39 +4,44 @@ import Sondara
 import "../widgets"
 
 Pagina {
-    // A line that is left empty takes no room.
+    id: hoja
+
+    // Each line brings its own spacing, so that one left empty takes no room.
     component Linea: Label {
-        Layout.preferredHeight: text === "" ? 0 : implicitHeight
-        Layout.topMargin: text === "" ? -parent.spacing : 0
+        Layout.preferredHeight: text === "" ? 0 : implicitHeight + (Theme.landscape ? 8 : Theme.gap)
     }
 
-    Linea { objectName: "txt_titulo_resultado"; size: Theme.textHeading; bold: true; color: Theme.purple }
-    Picture {
-        objectName: "img_resultados"
-        source: "graphics/Tests/Generico/resultado2"
-        Layout.alignment: Qt.AlignHCenter
-        Layout.maximumWidth: 480
-        Layout.maximumHeight: Theme.landscape ? (descripcion.cifra ? 100 : 170) : 400
+    spacing: 0
 
-        Picture { objectName: "img_results"; visible: false; anchors.fill: parent }
+    Linea { objectName: "txt_titulo_resultado"; size: Theme.textHeading; bold: true; color: Theme.purple }
+    Lamina {
+        pagina: hoja
+
+        Picture {
+            objectName: "img_resultados"
+            source: "graphics/Tests/Generico/resultado2"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Picture { objectName: "img_results"; visible: false; anchors.fill: parent }
+        }
     }
     Linea {
         // One large figure in place of a description.
         property bool cifra: false
 
-        id: descripcion
         objectName: "txt_descripcion_resultado"
         bold: cifra
         wraps: !cifra
         color: cifra ? Theme.teal : Theme.ink
-        Layout.maximumHeight: cifra ? (Theme.landscape ? 120 : 220) : Number.POSITIVE_INFINITY
+        Layout.maximumHeight: cifra ? (Theme.landscape ? 150 : 220) : Number.POSITIVE_INFINITY
     }
     Linea { objectName: "txt_your_score"; size: Theme.textHeading; bold: true; color: Theme.purple }
     Linea { objectName: "txt_best_score"; size: Theme.textButton; bold: true; color: Theme.teal }
 
     botones: [
-        Button { objectName: "bt_mostrar_resultados_extra"; icon: Theme.icon("list"); color: Theme.violet; textSize: Theme.textBody; Layout.fillWidth: true },
-        Button { objectName: "bt_compartir"; icon: Theme.icon("share"); Layout.fillWidth: true },
+        Button { objectName: "bt_mostrar_resultados_extra"; icon: Theme.icon("list"); color: Theme.violet; textSize: Theme.textBody; Layout.fillWidth: true; Layout.fillHeight: true },
+        Button { objectName: "bt_compartir"; icon: Theme.icon("share"); Layout.fillWidth: true; Layout.fillHeight: true },
         RowLayout {
             spacing: 12
 

@@ -122,11 +122,11 @@ void CineManager::MostrarResultados() {
   manager.txt_titulo_resultado.setText(frase(Cine::PERSONALIDAD_ACORDE));
   manager.img_resultados.hide();
 
-  const ui::Node columna = manager.txt_titulo_resultado.parent();
   Sala.set("comoPlano", true);
-  Sala.setParent(columna);
-  Sala.setOrder(0);
+  Sala.setParent(manager.img_resultados.parent());
+  manager.txt_titulo_resultado.setOrder(1);
 
+  const ui::Node columna = manager.txt_titulo_resultado.parent();
   const ui::Node segunda = layout.get<ui::Template>("segunda_lectura").create(columna);
   segunda.get<ui::Text>("txt_titulo_no_acorde").setText(frase(Cine::PERSONALIDAD_NO_ACORDE));
   segunda.get<ui::Text>("txt_descripcion_no_acorde").setText(textoDe(rechazada.description));

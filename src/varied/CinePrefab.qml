@@ -17,17 +17,19 @@ ColumnLayout {
 
         // On the result page the room is a plan of the zones, with their letters and nothing to tap.
         property bool comoPlano: false
+        readonly property bool ancha: Theme.landscape && !comoPlano
         // The left edge and the width of each column of seats in the picture.
-        readonly property var columnas: Theme.landscape ? [[25, 233], [283, 433], [742, 233]]
-                                                        : [[12, 112], [136, 208], [356, 112]]
+        readonly property var columnas: ancha ? [[25, 233], [283, 433], [742, 233]]
+                                              : [[12, 112], [136, 208], [356, 112]]
 
         objectName: "Sala"
-        boardWidth: Theme.landscape ? 1000 : 480
+        boardWidth: ancha ? 1000 : 480
         boardHeight: 400
-        implicitHeight: Theme.landscape ? 220 : 400
-        Layout.fillHeight: !comoPlano
+        implicitWidth: 360
+        implicitHeight: 300
+        Layout.minimumHeight: 300
 
-        Picture { anchors.fill: parent; source: "graphics/games/cinema/" + (Theme.landscape ? "room_wide" : "room") }
+        Picture { anchors.fill: parent; source: "graphics/games/cinema/" + (sala.ancha ? "room_wide" : "room") }
         Repeater {
             model: ["F1", "C", "F2", "D1", "A", "D2", "E1", "B", "E2"]
 
@@ -56,7 +58,7 @@ ColumnLayout {
                 Card {
                     visible: sala.comoPlano
                     anchors.centerIn: parent
-                    width: Theme.landscape ? 76 : 60
+                    width: 60
                     height: width
                     radius: width / 2
                     color: boton.enabled ? Theme.white : Theme.yellow

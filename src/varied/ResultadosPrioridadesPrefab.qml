@@ -2,38 +2,50 @@ import QtQuick
 import QtQuick.Layouts
 import Sondara
 
-// Five ranked rows, the first in yellow. On a turned screen they grow thin so that all are in sight.
-Item {
-    id: filas
-
-    implicitWidth: 520
-    implicitHeight: 490
-    Layout.fillWidth: true
-    Layout.maximumWidth: 520
-    Layout.maximumHeight: Theme.landscape ? 284 : 490
-    Layout.alignment: Qt.AlignHCenter
+// Five ranked rows, the first in yellow; five columns when the screen is turned.
+GridLayout {
+    columns: Theme.landscape ? 5 : 1
+    rowSpacing: 6
+    columnSpacing: 8
+    Layout.fillHeight: false
 
     Repeater {
         model: 5
 
         Card {
-            id: fila
-            y: index * (height + 6)
-            width: filas.width
-            height: (filas.height - 4 * 6) / 5
+            id: puesto
+
+            readonly property real lado: Theme.landscape ? 100 : height - 8
+
+            implicitHeight: Theme.landscape ? 264 : 94
             radius: Theme.radiusSmall
             color: index === 0 ? Theme.yellow : Theme.mist
+            Layout.fillWidth: true
 
-            Picture { objectName: "list_images_izq"; x: 4; y: 4; width: height; height: fila.height - 8 }
+            Picture {
+                objectName: "list_images_izq"
+                x: Theme.landscape ? (puesto.width - width) / 2 : 4
+                y: Theme.landscape ? 8 : 4
+                width: puesto.lado
+                height: width
+            }
             Label {
                 objectName: "list_text"
-                anchors { fill: parent; leftMargin: fila.height + Theme.gap; rightMargin: fila.height }
-                align: Text.AlignLeft
-                size: Theme.textHeading
+                anchors.centerIn: parent
+                width: puesto.width - 2 * (Theme.landscape ? 4 : puesto.lado + Theme.margin)
+                height: 56
+                align: Theme.landscape ? Text.AlignHCenter : Text.AlignLeft
+                size: Theme.landscape ? 26 : Theme.textHeading
                 wraps: false
                 bold: true
             }
-            Picture { objectName: "list_images_der"; x: fila.width - width - 4; y: 4; width: height; height: fila.height - 8 }
+            Picture {
+                objectName: "list_images_der"
+                x: Theme.landscape ? (puesto.width - width) / 2 : puesto.width - width - 4
+                y: puesto.height - height - (Theme.landscape ? 8 : 4)
+                width: puesto.lado
+                height: width
+            }
         }
     }
 }

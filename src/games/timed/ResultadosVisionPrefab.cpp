@@ -7,7 +7,6 @@ ResultadosVisionPrefab::ResultadosVisionPrefab(const ui::Node& columna,
                                                const std::vector<ResultTest>& results)
     : vista(ui::load("prefabs_gameplays/ResultadosVisionPrefab", columna)),
       list_images(vista.all("peldano")) {
-  vista.setOrder(0);
   for (auto [i, peldano] : indexed(list_images)) {
     const ResultTest& resultado = results.at(i);
     peldano.get<ui::Image>("img_peldano").setPicture(platform::loadSheet(textoDe(resultado.imgScr)).at(i));

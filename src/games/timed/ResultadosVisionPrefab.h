@@ -8,7 +8,7 @@
 /// The ladder of the vision game's result page: every result from the lowest up to the one reached.
 class ResultadosVisionPrefab {
  public:
-  /// Puts a ladder of those results at the top of a column.
+  /// Puts a ladder of those results in a column.
   ResultadosVisionPrefab(const ui::Node& columna, const std::vector<ResultTest>& results);
 
   void MostrarImagenEnIndex(int index) const;

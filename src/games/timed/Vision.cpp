@@ -96,7 +96,7 @@ void VisionManager::MostrarResultados() {
   EscribirResultado("", textoDe(resultado.description));
   manager.img_resultados.hide();
 
-  const ResultadosVisionPrefab escalera(manager.txt_titulo_resultado.parent(), test_data.results);
+  const ResultadosVisionPrefab escalera(manager.img_resultados.parent(), test_data.results);
   escalera.MostrarImagenEnIndex(indexOf(test_data.results, resultado));
   escalera.Recorrer();
 }

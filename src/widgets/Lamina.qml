@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
+import Sondara
+
+// The picture of a Pagina. Upright it takes the height that the text leaves; turned, it stands beside the text.
+Item {
+    id: lamina
+
+    default property alias contenido: marco.data
+    required property Pagina pagina
+
+    readonly property bool ocupada: visible && marco.implicitHeight > 0
+    readonly property real aumento: Theme.landscape ? 1.25 : 1.4
+    readonly property real anchoAlLado: ocupada && Theme.landscape
+                                        ? Math.min(Math.max(230, aumento * marco.implicitWidth), 0.34 * pagina.width) + Theme.gap : 0
+    readonly property real altoMinimo: Math.max(200, marco.Layout.minimumHeight)
+    readonly property real altoLibre: Array.from(parent.visibleChildren).reduce(
+        (libre, otro) => libre - parent.spacing - (otro.anchoAlLado === undefined ? altoDe(otro) : 0),
+        pagina.scroll.height - Theme.gap)
+
+    function altoDe(item) {
+        const pedido = item.Layout.preferredHeight
+        return Math.min(pedido < 0 ? item.implicitHeight : pedido, item.Layout.maximumHeight)
+    }
+
+    Layout.preferredHeight: ocupada && !Theme.landscape
+                            ? Math.floor(Math.min(aumento * marco.implicitHeight, Math.max(altoMinimo, altoLibre))) + Theme.gap : 0
+    Layout.fillWidth: true
+
+    ColumnLayout {
+        id: marco
+        parent: Theme.landscape ? lamina.pagina.tarjeta : lamina
+        visible: lamina.visible
+        x: Theme.landscape ? Theme.margin : 0
+        y: Theme.landscape ? Theme.gap : Theme.gap / 2
+        width: Theme.landscape ? lamina.anchoAlLado - Theme.gap : lamina.width
+        height: parent.height - 2 * y
+    }
+}
