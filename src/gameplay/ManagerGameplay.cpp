@@ -99,6 +99,8 @@ void ManagerGameplay::MostrarInstrucciones() {
 void ManagerGameplay::MostrarGameplay() {
   estrella.bt_favoritos.hide();
   bt_continuar.setInteractable(false);
+  // The page lingers while it leaves, and must not change the mode or open a pop-up over a running game.
+  Instrucciones.setInteractable(test_data->tipo_test == TIPO_TEST::APPs);
   Sonidos::PlaySound(Sonidos::BOTON);
   const bool hay_que_girar = test_data->onlyLandscapeMode && !platform::isLandscape();
   // Also when it is turned already: these games have no upright layout to go back to.

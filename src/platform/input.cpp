@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/screens.h"
+
 namespace platform {
 namespace {
 
@@ -22,11 +24,13 @@ void onPointer(std::function<void(PointerEvent)> handler) { pointer_handlers.pus
 
 // Both walk a copy, since a handler may add others.
 void input::deliver(Key key, bool down) {
+  if (screenIsLeaving()) return;
   for (const KeyHandler& handler : std::vector(key_handlers))
     if (handler.key == key && handler.down == down) handler.action();
 }
 
 void input::deliver(PointerEvent event) {
+  if (screenIsLeaving()) return;
   for (const auto& handler : std::vector(pointer_handlers)) handler(event);
 }
 

@@ -11,6 +11,8 @@ std::optional<int> requested;
 
 void loadScreen(int index) { requested = index; }
 
+bool screenIsLeaving() { return requested.has_value(); }
+
 std::optional<int> takeRequestedScreen() { return std::exchange(requested, std::nullopt); }
 
 }  // namespace platform

@@ -13,6 +13,10 @@ using ScreenTable = std::map<int, Prefab>;
 /// frame the last holds.
 void loadScreen(int index);
 
+/// Whether the current screen is about to be replaced. It hears no input meanwhile: a second finger could
+/// otherwise change the test or the orientation that the next screen finds.
+bool screenIsLeaving();
+
 /// For the frame loop: the request made since the last call, if any.
 std::optional<int> takeRequestedScreen();
 

@@ -2,6 +2,8 @@
 #include <limits>
 
 #include "engine/Datos_Globales.h"
+#include "platform/display.h"
+#include "platform/input.h"
 #include "platform/lists.h"
 #include "platform/store.h"
 #include "support/games.h"
@@ -62,6 +64,23 @@ TEST_F(TestScreen, ADoubleTapAnswersOnceAndTurningLosesNothing) {
   EXPECT_EQ(driver.text("txt_paginacion"), "2/20");
   EXPECT_EQ(score(), 2);
   EXPECT_THAT(driver.checkLayout(), testing::IsEmpty());
+}
+
+TEST_F(TestScreen, ATapInTheFrameOfLeavingDoesNotTurnTheNextScreen) {
+  driver.open(Datos_Globales::TEST_LOGICA_RIO);
+  driver.wait(0.8);
+  platform::input::deliver(platform::Key::Back, true);
+  driver.tap("bt_continuar");
+  EXPECT_EQ(driver.currentScreen(), Datos_Globales::SCENE_LEVELMAP);
+  EXPECT_FALSE(platform::isLandscape());
+}
+
+TEST_F(TestScreen, TheInstructionsTakeNoTapsOnceTheGameHasBegun) {
+  driver.open(Datos_Globales::TEST_ESTIMACION);
+  driver.wait(0.8);
+  driver.tap("bt_continuar");
+  driver.click(driver.all("toggles_eleccion").at(1).center());
+  EXPECT_EQ(ManagerGameplay::manager->int_eleccionGameplayElegido, 0);
 }
 
 TEST_F(TestScreen, ATimeOutSkipsAQuestionAndNoneFollowsTheEnd) {

@@ -3,10 +3,12 @@
 #include <QQuickWindow>
 
 #include "platform/qt/tree.h"
+#include "platform/screens.h"
 
 namespace platform::qt {
 
 void Control::notify(const QString& event) {
+  if (screenIsLeaving()) return;
   // A copy runs, so that the handler may replace itself.
   if (const auto action = handlers_[event]) action();
 }
