@@ -55,6 +55,6 @@ Item {
 
             Label { id: acuerdo; objectName: "txt_title_agreement"; anchors.fill: parent; size: Theme.textSmall; color: Theme.white }
         }
-        Button { objectName: "bt_ok"; color: Theme.yellow; implicitWidth: 372; implicitHeight: 96; Layout.fillWidth: !Theme.landscape }
+        Button { objectName: "bt_ok"; labelName: "txt_ok"; color: Theme.yellow; implicitWidth: 372; implicitHeight: 96; Layout.fillWidth: !Theme.landscape }
     }
 }

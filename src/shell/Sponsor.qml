@@ -57,6 +57,7 @@ Item {
     Button {
         id: continuar
         objectName: "bt_continue"
+        labelName: "txt_continue"
         visible: false
         anchors { bottom: parent.bottom; margins: Theme.margin; horizontalCenter: parent.horizontalCenter }
         width: Theme.landscape ? 420 : header.width

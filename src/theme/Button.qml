@@ -7,6 +7,7 @@ Tappable {
 
     default property alias content: face.data
     property string text
+    property alias labelName: label.objectName
     property bool plain: false
     property int textSize: Theme.textButton
     property bool bold: true

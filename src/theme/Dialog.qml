@@ -7,6 +7,7 @@ Modal {
     id: dialog
 
     default property alias content: column.data
+    property alias cardName: column.objectName
     property real cardWidth: Theme.landscape ? 760 : 640
 
     Card {

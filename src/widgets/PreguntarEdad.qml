@@ -8,6 +8,7 @@ Item {
 
     Dialog {
         objectName: "Background"
+        cardName: "Interfaz"
         visible: false
 
         Picture {
@@ -33,6 +34,6 @@ Item {
             Layout.topMargin: -8
             Layout.bottomMargin: -8
         }
-        Button { objectName: "bt_continuar"; Layout.fillWidth: true }
+        Button { objectName: "bt_continuar"; labelName: "txt_continuar"; Layout.fillWidth: true }
     }
 }
