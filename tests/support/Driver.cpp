@@ -10,6 +10,7 @@
 #include "engine/Datos_Globales.h"
 #include "platform/clock.h"
 #include "platform/qt/Stage.h"
+#include "platform/qt/raster.h"
 #include "platform/qt/tree.h"
 #include "support/Application.h"
 #include "support/inspect.h"
@@ -299,6 +300,10 @@ Color Driver::pixel(Vec2 at) {
 }
 
 int Driver::currentScreen() const { return impl_->stage.screen(); }
+
+int Driver::picturesDrawn() { return rasterisedCount(); }
+
+std::size_t Driver::layoutsLoaded() const { return impl_->stage.layoutsLoaded(); }
 
 WindowSize Driver::windowSize() const {
   return {impl_->stage.window().width(), impl_->stage.window().height()};

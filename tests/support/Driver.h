@@ -93,6 +93,9 @@ class Driver {
 
   [[nodiscard]] int currentScreen() const;
   [[nodiscard]] WindowSize windowSize() const;
+  /// Running totals, which leave out what was found in a cache.
+  [[nodiscard]] static int picturesDrawn();
+  [[nodiscard]] std::size_t layoutsLoaded() const;
   /// The widgets shown, scrolled-away ones included, in the layout's order.
   std::vector<Widget> dump();
   std::vector<Widget> all(const std::string& name);

@@ -37,6 +37,7 @@ class Stage final : public QObject {
   void setLandscapeForced(bool forced);
 
   QQmlComponent& layout(const QString& path);
+  [[nodiscard]] std::size_t layoutsLoaded() const { return components_.size(); }
   QQmlComponent& primitive(const char* type);
   QQuickItem* create(QQmlComponent& component, QQuickItem* parent);
 
