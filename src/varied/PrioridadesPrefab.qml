@@ -58,7 +58,7 @@ Item {
             width: juego.lado
             height: width
 
-            Title { objectName: "text_disponible"; size: continuar.visible ? Theme.textBody : 32 }
+            Title { objectName: "text_disponible"; size: 32 }
             Button { id: continuar; objectName: "bt_continue"; color: Theme.yellow; Layout.fillWidth: true }
         }
     }

@@ -8,6 +8,7 @@ GridLayout {
     rowSpacing: 6
     columnSpacing: 8
     Layout.fillHeight: false
+    Layout.topMargin: Theme.landscape ? 4 : 12
 
     Repeater {
         model: 5
@@ -33,9 +34,9 @@ GridLayout {
                 objectName: "list_text"
                 anchors.centerIn: parent
                 width: puesto.width - 2 * (Theme.landscape ? 4 : puesto.lado + Theme.margin)
-                height: 56
+                height: Theme.landscape ? 38 : 56
                 align: Theme.landscape ? Text.AlignHCenter : Text.AlignLeft
-                size: Theme.landscape ? 26 : Theme.textHeading
+                size: Theme.textHeading
                 wraps: false
                 bold: true
             }

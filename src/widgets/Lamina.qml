@@ -9,10 +9,11 @@ Item {
     default property alias contenido: marco.data
     required property Pagina pagina
 
-    readonly property bool ocupada: visible && marco.implicitHeight > 0
+    readonly property bool ocupada: marco.visibleChildren.length > 0
     readonly property real aumento: Theme.landscape ? 1.25 : 1.4
-    readonly property real anchoAlLado: ocupada && Theme.landscape
-                                        ? Math.min(Math.max(230, aumento * marco.implicitWidth), 0.34 * pagina.width) + Theme.gap : 0
+    // Enlarged up to a third of the card; what is wider than that by itself shrinks only a little.
+    readonly property real ancho: Math.max(230, 0.9 * marco.implicitWidth, Math.min(aumento * marco.implicitWidth, pagina.width / 3))
+    readonly property real anchoAlLado: ocupada && Theme.landscape ? ancho + Theme.margin : 0
     readonly property real altoMinimo: Math.max(200, marco.Layout.minimumHeight)
     readonly property real altoLibre: Array.from(parent.visibleChildren).reduce(
         (libre, otro) => libre - parent.spacing - (otro.anchoAlLado === undefined ? altoDe(otro) : 0),
@@ -33,7 +34,7 @@ Item {
         visible: lamina.visible
         x: Theme.landscape ? Theme.margin : 0
         y: Theme.landscape ? Theme.gap : Theme.gap / 2
-        width: Theme.landscape ? lamina.anchoAlLado - Theme.gap : lamina.width
+        width: Theme.landscape ? lamina.ancho : lamina.width
         height: parent.height - 2 * y
     }
 }

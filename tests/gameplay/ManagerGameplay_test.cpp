@@ -107,9 +107,23 @@ TEST_F(TestScreen, AWrongSignShowsTheRightOneAndEndsTheQuiz) {
   driver.wait(1.5);
   EXPECT_EQ(driver.text("txt_descripcion_resultado"), "3%");
   EXPECT_EQ(driver.text("txt_your_score"), "Tu puntaje: 2");
+  driver.wait(1);
+  driver.resize({640, 360});
+  EXPECT_NEAR(driver.get("txt_your_score").center().x, 320, 1) << "no room is kept for the hidden picture";
 
   driver.tap("bt_reiniciar");
   EXPECT_EQ(driver.text("txt_best_score_instrucciones"), "Mejor puntaje: 2");
+}
+
+TEST_F(TestScreen, SixOptionsAreAllInSightAtEverySize) {
+  startGame(driver, Datos_Globales::TEST_BURROMETRO5);
+  answer(0);
+  for (const WindowSize size : kWindowSizes) {
+    driver.resize(size);
+    const std::vector<Widget> options = driver.all("opciones");
+    ASSERT_EQ(options.size(), 6);
+    EXPECT_TRUE(driver.reachable(options.back())) << size.width << 'x' << size.height;
+  }
 }
 
 TEST_F(TestScreen, AWrongSpellingEndsWithItsExplanationAlone) {

@@ -19,7 +19,7 @@ Scroll {
     centered: true
     contentY: (1 - scrollbar) * Math.max(0, contentHeight - height)
     Layout.preferredWidth: 480
-    Layout.preferredHeight: 900
+    Layout.preferredHeight: 90 * column.visibleChildren.length
 
     Repeater {
         model: 12
