@@ -14,6 +14,7 @@
 #include "platform/unicode.h"
 #include "support/FullDisk.h"
 #include "support/TestDevice.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -132,14 +133,12 @@ TEST_F(StoreTest, AReadOnlyFolderIsStillRead) {
   store().commit();
   std::filesystem::permissions(file, perms(0444));
   std::filesystem::permissions(device.folder(), perms(0555));
-  // Permissions do not bind root.
-  constexpr uid_t kNobody = 65534;
-  const uid_t user = geteuid();
-  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
-  device.restart();
-  store().set("a", store().get<int>("a") + 1);
-  store().commit();
-  ASSERT_EQ(seteuid(user), 0);
+  {
+    const Unprivileged user;
+    device.restart();
+    store().set("a", store().get<int>("a") + 1);
+    store().commit();
+  }
   std::filesystem::permissions(device.folder(), perms::owner_all);
 
   EXPECT_EQ(store().get<int>("a"), 2);

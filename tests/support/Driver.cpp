@@ -138,6 +138,7 @@ void Driver::frame() {
   if (impl_->resized()) impl_->canvas();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (afterFrame) afterFrame();
 }
 
 void Driver::launch() {
@@ -310,6 +311,8 @@ WindowSize Driver::windowSize() const {
 }
 
 std::vector<Widget> Driver::dump() { return inspect::widgets(impl_->canvas()); }
+
+std::vector<Widget> Driver::controls() { return inspect::controls(impl_->canvas()); }
 
 std::vector<Widget> Driver::all(const std::string& name) {
   std::vector<Widget> widgets = dump();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -98,6 +99,8 @@ class Driver {
   [[nodiscard]] std::size_t layoutsLoaded() const;
   /// The widgets shown, scrolled-away ones included, in the layout's order.
   std::vector<Widget> dump();
+  /// Those of them that take input now: under a modal layer, only its own.
+  std::vector<Widget> controls();
   std::vector<Widget> all(const std::string& name);
   Widget get(const std::string& name);
   bool shown(const std::string& name) { return !all(name).empty(); }
@@ -110,6 +113,7 @@ class Driver {
   std::vector<std::string> takeWarnings();
 
   TestDevice device;
+  std::function<void()> afterFrame;
 
  private:
   struct Impl;

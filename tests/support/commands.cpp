@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/export/pantalla.h"
+#include "platform/lists.h"
 
 using platform::Json;
 
@@ -70,6 +71,7 @@ Json::Object dump(Driver& driver) {
                                       {"enabled", widget.enabled}});
   return {{"screen", driver.currentScreen()},
           {"widgets", widgets},
+          {"logs", driver.device.logs},
           {"sounds", std::exchange(driver.device.sounds, {})},
           {"links", std::exchange(driver.device.links, {})}};
 }
@@ -109,6 +111,14 @@ Json::Object run(Driver& driver, Arguments in) {
          if (!valid(size)) throw DriverError("the size is out of range");
          driver.resize(size);
        }},
+      {"reveal",
+       [&] {
+         const std::vector<Widget> controls = driver.controls();
+         const int index = in.next<int>("the number of a control");
+         if (!inRange(index, controls)) throw DriverError("there is no such control");
+         controls[index].node.reveal();
+       }},
+      {"draw", [&] { driver.draw(); }},
       {"shot", [&] { driver.shot(in.rest()); }},
   };
   if (!actions.contains(command)) throw DriverError("there is no command \"" + command + '"');

@@ -186,6 +186,25 @@ class LayoutCheck {
   std::vector<Ink> inks_;
 };
 
+Widget describe(QQuickItem* item) {
+  const QString kind = kindOf(item);
+  const QRectF box = sceneBox(item);
+  const ui::Node node = nodeOf(item);
+  const char* value = kind == "toggle" ? "checked" : kind == "dropdown" ? "index" : "value";
+  return {item->objectName().toStdString(),
+          kind.isEmpty() ? "group" : kind.toStdString(),
+          textOf(item).toStdString(),
+          pictureOf(item),
+          static_cast<float>(box.x()),
+          static_cast<float>(box.y()),
+          static_cast<float>(box.width()),
+          static_cast<float>(box.height()),
+          item->isEnabled(),
+          item->property(value).toFloat(),
+          node.color(),
+          node};
+}
+
 }  // namespace
 
 QRectF sceneBox(const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
@@ -198,14 +217,16 @@ std::vector<Widget> widgets(QQuickItem* canvas) {
     // The label and icon of a control are told as its text and picture.
     const bool part = kind.isEmpty() || (!isControl(item) && holder(item, isControl));
     if ((unnamed && part) || item == canvas || item->parentItem() == canvas) return;
-    const QRectF box = sceneBox(item);
-    const ui::Node node = nodeOf(item);
-    const char* value = kind == "toggle" ? "checked" : kind == "dropdown" ? "index" : "value";
-    list.push_back({item->objectName().toStdString(), kind.isEmpty() ? "group" : kind.toStdString(),
-                    textOf(item).toStdString(), pictureOf(item), static_cast<float>(box.x()),
-                    static_cast<float>(box.y()), static_cast<float>(box.width()),
-                    static_cast<float>(box.height()), item->isEnabled(), item->property(value).toFloat(),
-                    node.color(), node});
+    list.push_back(describe(item));
+  });
+  return list;
+}
+
+std::vector<Widget> controls(QQuickItem* canvas) {
+  std::vector<Widget> list;
+  QQuickItem* modal = topModal(canvas);
+  forEachShown(modal ? modal : canvas, [&](QQuickItem* item) {
+    if (item->isEnabled() && (isControl(item) || kindOf(item) == "drawing")) list.push_back(describe(item));
   });
   return list;
 }

@@ -12,6 +12,7 @@ namespace inspect {
 QRectF sceneBox(const QQuickItem* item);
 
 std::vector<Widget> widgets(QQuickItem* canvas);
+std::vector<Widget> controls(QQuickItem* canvas);
 
 /// Whether a press on the item's centre is meant for it: inside the window, and under no other control.
 bool reachable(QQuickItem* canvas, QQuickItem* item);
