@@ -137,5 +137,8 @@ PERSONALIZADO_DATA almacen::cargar(int ranura) {
 }
 
 void almacen::guardar(int ranura, const PERSONALIZADO_DATA& test) {
-  platform::store().set(claveDe(ranura), aJson(test));
+  const std::string texto = aJson(test);
+  // Another copy of the app may have filled a slot that is still untouched here.
+  if (!platform::store().values().contains(claveDe(ranura)) && texto == aJson(PersonalizadoDefault())) return;
+  platform::store().set(claveDe(ranura), texto);
 }

@@ -39,7 +39,11 @@ class Store {
     return find<T>(key).value_or(std::move(absent));
   }
 
-  void set(const std::string& key, Value value) { changes_[key] = values_[key] = std::move(value); }
+  /// A value that stays as it was is not written: it could undo what another copy of the app has stored.
+  void set(const std::string& key, Value value) {
+    if (const auto held = values_.find(key); held != values_.end() && held->second == value) return;
+    changes_[key] = values_[key] = std::move(value);
+  }
 
   [[nodiscard]] const Values& values() const { return values_; }
 

@@ -4,7 +4,6 @@
 #include "engine/Datos_Globales.h"
 #include "platform/lists.h"
 #include "platform/schedule.h"
-#include "platform/store.h"
 #include "playthrough/players.h"
 #include "services/Publicidad.h"
 #include "support/Keyboard.h"
@@ -132,8 +131,7 @@ TEST_F(CustomTests, PuttingATextBackKeepsTheOtherChanges) {
   // Nothing of that slot is carried into the next one opened.
   tap("list_editar", 1);
   driver.tap("bt_regresar");
-  EXPECT_EQ(platform::store().get<std::string>("testPersonalizado2v2"),
-            almacen::aJson(PersonalizadoDefault()));
+  EXPECT_EQ(almacen::aJson(almacen::cargar(1)), almacen::aJson(PersonalizadoDefault()));
 }
 
 TEST_F(CustomTests, AQuestionKeepsTwoToSixOptionsAndARightOne) {
