@@ -254,14 +254,18 @@ TEST_F(StoredData, TwoCopiesAtOnceKeepWhatEachOfThemChanged) {
   for (const auto& [screen, prefab] : pantallas()) std::fprintf(other, "screen %d\nwait 0.6\n", screen);
   std::fputs("screen 8\nwait 1\ntap bt_sonido\ntap bt_menu\n", other);
   std::fflush(other);
+  const auto toggleFavourite = [this] {
+    driver.tap("bt_favoritos");
+    driver.wait(5);
+  };
   // Both write meanwhile.
   for (int taps = 0; taps < 20000 && onDisk().at("mute") == store().values().at("mute"); ++taps)
-    driver.tap("bt_favoritos");
+    toggleFavourite();
   ASSERT_EQ(pclose(other), 0);
   const Store::Values theirs = onDisk();
   ASSERT_NE(theirs.at("mute"), store().values().at("mute"));
 
-  driver.tap("bt_favoritos");
+  toggleFavourite();
   driver.tap(driver.all("list_editar").at(1));
   driver.type("input_titulo", "Mío");
   driver.tap("bt_regresar");

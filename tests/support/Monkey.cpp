@@ -29,10 +29,10 @@ bool leadsOn(const Widget& control) {
   return control.name.starts_with("bt_continu") || control.name == "bt_ok";
 }
 
-/// On offer during a play, but no part of it.
+/// On offer during a play, but no way to its end.
 bool distracts(const Widget& control) {
   return control.name == "bt_reportar_errores" || control.name == "bt_informacion" ||
-         control.name == "bt_reset" || control.name == "bt_bajar";
+         control.name == "bt_anterior" || control.name == "bt_reset" || control.name == "bt_bajar";
 }
 
 std::string identity(const Widget& control) { return control.name + control.text + control.picture; }
@@ -81,12 +81,14 @@ void Monkey::send(const std::string& command) {
   if (resultShown()) ended.insert(ManagerGameplay::manager->test_data->MY_INDEX_TEST);
 }
 
-// Points are whole pixels, so that the script holds them exactly.
+/// In whole pixels, which the script holds exactly, and never outside the window, where nobody can press.
 Vec2 Monkey::within(const Widget& widget) {
-  const auto along = [this](float from, float length) {
-    return std::round(from + (length * static_cast<float>(5 + upTo(91)) / 100));
+  const auto along = [this](float from, float length, int window) {
+    const float at = from + (length * static_cast<float>(5 + upTo(91)) / 100);
+    return std::clamp(std::round(at), 0.F, static_cast<float>(window - 1));
   };
-  return {along(widget.x, widget.w), along(widget.y, widget.h)};
+  const WindowSize window = driver_.windowSize();
+  return {along(widget.x, widget.w, window.width), along(widget.y, widget.h, window.height)};
 }
 
 Vec2 Monkey::anywhere() {
