@@ -49,7 +49,7 @@ Pagina {
         RowLayout {
             spacing: 12
 
-            IconButton { objectName: "bt_highscore"; glyph: "trophy"; implicitWidth: 84; implicitHeight: 96 }
+            IconButton { objectName: "bt_highscore"; glyph: "trophy"; implicitWidth: Theme.control; implicitHeight: 96 }
             Button { objectName: "bt_continuar"; color: Theme.yellow; implicitHeight: 96; Layout.fillWidth: true }
         }
     ]

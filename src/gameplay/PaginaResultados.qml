@@ -45,8 +45,8 @@ Pagina {
         RowLayout {
             spacing: 12
 
-            IconButton { objectName: "bt_highscore_resultados"; glyph: "trophy"; implicitWidth: 84; implicitHeight: 96 }
-            IconButton { objectName: "bt_reiniciar"; visible: false; glyph: "restart"; implicitWidth: 84; implicitHeight: 96 }
+            IconButton { objectName: "bt_highscore_resultados"; glyph: "trophy"; implicitWidth: Theme.control; implicitHeight: 96 }
+            IconButton { objectName: "bt_reiniciar"; visible: false; glyph: "restart"; implicitWidth: Theme.control; implicitHeight: 96 }
             Button { objectName: "bt_salir"; color: Theme.yellow; implicitHeight: 96; Layout.fillWidth: true }
         }
     ]

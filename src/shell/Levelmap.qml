@@ -112,7 +112,7 @@ Item {
                     x: 22
                     width: 44
                     height: 44
-                    radius: 22
+                    radius: width / 2
                     color: Theme.red
                     scale: parent.down ? 0.9 : 1
 

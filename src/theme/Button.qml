@@ -18,7 +18,7 @@ Tappable {
     // White leaves a colour picture as it is.
     property color iconTint: ink
     property real radius: Theme.radius
-    property real padding: 16
+    property real padding: Theme.gap
     // Larger where other content stands over the label.
     property real labelTop: 4
     // Off where a disabled button must keep a colour that means something.

@@ -17,7 +17,7 @@ ColumnLayout {
             spacing: 0
 
             Label { objectName: "txt_buscar"; size: Theme.textButton }
-            Label { objectName: "txt_pregunta"; size: 56; wraps: false; bold: true }
+            Label { objectName: "txt_pregunta"; size: Theme.textDisplay; wraps: false; bold: true }
         }
     }
     GridLayout {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Sondara
 
 // A button that is a picture with its name under it.

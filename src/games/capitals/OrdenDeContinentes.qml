@@ -43,7 +43,7 @@ ColumnLayout {
                             objectName: "txt_puesto"
                             visible: parent.children.length === 1
                             anchors.fill: parent
-                            size: 56
+                            size: Theme.textDisplay
                             bold: true
                             color: Theme.aqua
                         }

@@ -19,7 +19,7 @@ ColumnLayout {
         implicitHeight: 84
         Layout.alignment: Qt.AlignHCenter
 
-        Picture { source: Theme.icon("arrow_" + pista.hacia); color: Theme.deep; anchors { fill: parent; margins: 16 } }
+        Picture { source: Theme.icon("arrow_" + pista.hacia); color: Theme.deep; anchors { fill: parent; margins: Theme.gap } }
     }
     Label { id: texto; size: Theme.textButton; bold: true; color: pista.color }
 }

@@ -46,5 +46,5 @@ Escenario {
             }
         }
     }
-    Button { objectName: "bt_continuar"; visible: false; color: Theme.yellow; x: 370; y: 106; width: 260; height: 84 }
+    Button { objectName: "bt_continuar"; visible: false; color: Theme.yellow; x: 370; y: 106; width: 260; height: Theme.control }
 }

@@ -42,12 +42,12 @@ Board {
             }
         }
     }
-    IconButton { objectName: "bt_desorganizar"; glyph: "shuffle"; anchors.bottom: parent.bottom; width: 84; height: 92 }
+    IconButton { objectName: "bt_desorganizar"; glyph: "shuffle"; anchors.bottom: parent.bottom; width: Theme.control; height: 92 }
     IconButton {
         objectName: "bt_bajar"
         glyph: "arrow_down"
         anchors { right: parent.right; bottom: parent.bottom }
-        width: 84
+        width: Theme.control
         height: 92
     }
     Button {

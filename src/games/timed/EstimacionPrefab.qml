@@ -3,8 +3,6 @@ import QtQuick.Layouts
 import Sondara
 
 Item {
-    id: juego
-
     component Objetivo: Card {
         property alias label: cifra
 

@@ -20,10 +20,7 @@ RowLayout {
     PanelTarea {
         barra.objectName: "time_bar2"
         pregunta.objectName: "text_pregunta2"
-        botones: [
-            BotonTarea { objectName: "bt_no"; color: Theme.red; icon: Theme.icon("close") },
-            BotonTarea { objectName: "bt_yes"; color: Theme.green; icon: Theme.icon("check") }
-        ]
+        botones: SiONoTarea {}
 
         Label { objectName: "text_ecuacion"; anchors.fill: parent; size: 68; wraps: false; bold: true; color: Theme.purple }
     }

@@ -9,10 +9,7 @@ RowLayout {
     PanelTarea {
         barra.objectName: "time_bar1"
         pregunta.objectName: "text_pregunta1"
-        botones: [
-            BotonTarea { objectName: "bt_no"; color: Theme.red; icon: Theme.icon("close") },
-            BotonTarea { objectName: "bt_yes"; color: Theme.green; icon: Theme.icon("check") }
-        ]
+        botones: SiONoTarea {}
 
         Picture { objectName: "imageAnimal"; width: parent.width / 2; height: parent.height }
         Label {

@@ -5,8 +5,6 @@ import "../../widgets"
 
 // One half of a multitask game: its countdown, its question, the item and the answers.
 Card {
-    id: panel
-
     default property alias content: centro.data
     property alias botones: fila.data
     property alias barra: barra
