@@ -1,10 +1,11 @@
 #include "platform/json.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
+#include "platform/digits.h"
 #include "platform/unicode.h"
 
 namespace platform {
@@ -13,12 +14,6 @@ namespace {
 constexpr int kMaxDepth = 64;
 constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
 constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
-
-template <class Number>
-std::string digitsOf(Number number) {
-  std::array<char, 32> digits{};
-  return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr};
-}
 
 std::string numberText(double number) {
   if (!std::isfinite(number)) return "null";
@@ -119,7 +114,7 @@ class Parser {
 
   double number() {
     constexpr std::string_view kDigits = "0123456789";
-    const char* start = rest_.data();
+    const std::string_view start = rest_;
     take("-");
     require(take("0") || skipAny(kDigits) > 0);
     if (take(".")) require(skipAny(kDigits) > 0);
@@ -127,9 +122,9 @@ class Parser {
       if (!take("+")) take("-");
       require(skipAny(kDigits) > 0);
     }
-    double number = 0;
-    require(std::from_chars(start, rest_.data(), number).ec == std::errc());
-    return number;
+    const auto number = parseNumber<double>(start.substr(0, start.size() - rest_.size()));
+    require(number.has_value());
+    return number.value();
   }
 
   std::string string() {
@@ -169,8 +164,9 @@ class Parser {
   char32_t codeUnit() {
     constexpr std::size_t kLength = 4;
     unsigned unit = 0;
-    require(rest_.size() >= kLength);
-    require(std::from_chars(rest_.data(), rest_.data() + kLength, unit, 16).ptr == rest_.data() + kLength);
+    const std::string_view digits = rest_.substr(0, kLength);
+    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16).ptr;
+    require(std::cmp_equal(end - digits.data(), kLength));
     rest_.remove_prefix(kLength);
     return unit;
   }

@@ -1,7 +1,7 @@
 #include "platform/markup.h"
+#include "platform/digits.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace ui {
 namespace {
@@ -31,10 +31,8 @@ class Style {
 
  private:
   static std::optional<int> parseSize(std::string_view digits) {
-    int size = 0;
-    const char* end = digits.data() + digits.size();
-    const bool whole = std::from_chars(digits.data(), end, size).ptr == end;
-    return whole && size > 0 && size <= kLargestSize ? std::optional(size) : std::nullopt;
+    const int size = parseNumber<int>(digits).value_or(0);
+    return size > 0 && size <= kLargestSize ? std::optional(size) : std::nullopt;
   }
 
   template <class T>

@@ -118,10 +118,9 @@ class Node {
   std::shared_ptr<Impl> impl_;
 };
 
-/// A `Label` or `ScrollLabel`.
-class Text : public Node {
+/// What a text and a button have in common.
+class Captioned : public Node {
  public:
-  static constexpr std::string_view kKind = "text";
   using Node::Node;
 
   /// Takes <b>, <u>, <br>, <size=N>, <color=#…> and <#…> as markup, and all else as it stands.
@@ -129,6 +128,14 @@ class Text : public Node {
   /// For what a user typed.
   void setPlainText(const std::string& text) const;
   [[nodiscard]] std::string text() const { return string("text"); }
+};
+
+/// A `Label` or `ScrollLabel`.
+class Text : public Captioned {
+ public:
+  static constexpr std::string_view kKind = "text";
+  using Captioned::Captioned;
+
   /// The size that it takes when there is room; it shrinks from there to fit.
   void setMaxSize(int size) const { set("size", size); }
   [[nodiscard]] int maxSize() const { return static_cast<int>(number("size")); }
@@ -152,10 +159,10 @@ class Image : public Node {
 };
 
 /// A `Button`, `IconButton` or bare `Tappable`. A handler may replace itself while it runs.
-class Button : public Node {
+class Button : public Captioned {
  public:
   static constexpr std::string_view kKind = "button";
-  using Node::Node;
+  using Captioned::Captioned;
 
   void onClick(Action action) const { handle("click", std::move(action)); }
   /// As the finger lands, for games in which the instant counts.
@@ -163,9 +170,6 @@ class Button : public Node {
   /// Where the last press landed, from the button's top left corner.
   [[nodiscard]] Vec2 pressPoint() const;
 
-  void setText(const std::string& markup) const;
-  void setPlainText(const std::string& text) const;
-  [[nodiscard]] std::string text() const { return string("text"); }
   void setIcon(const std::string& path) const { set("icon", path); }
   /// The colour of the label and the tint of the icon.
   void setInk(Color color) const { set("ink", color); }

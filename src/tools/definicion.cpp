@@ -2,12 +2,12 @@
 // quoted or checked to be the name or number that it should be.
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <span>
 
 #include "engine/Preguntas.h"
+#include "platform/digits.h"
 #include "platform/lists.h"
 #include "platform/log.h"
 #include "platform/unicode.h"
@@ -56,10 +56,8 @@ std::string construccion(const std::string& tipo, const Textos& argumentos) {
 
 template <class Numero>
 std::optional<Numero> leer(const std::string& cifras) {
-  Numero valor{};
-  const char* fin = cifras.data() + cifras.size();
-  const auto [resto, error] = std::from_chars(cifras.data(), fin, valor);
-  return error == std::errc() && resto == fin && std::isfinite(valor) ? std::optional(valor) : std::nullopt;
+  const auto valor = parseNumber<Numero>(cifras);
+  return valor && std::isfinite(*valor) ? valor : std::nullopt;
 }
 
 class Linea {

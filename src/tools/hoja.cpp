@@ -1,10 +1,8 @@
 // From a test to its block of the sheet.
 #include "tools/hoja.h"
 
-#include <array>
-#include <charconv>
-
 #include "engine/BD_DATA.h"
+#include "platform/digits.h"
 #include "platform/unicode.h"
 
 namespace {
@@ -24,19 +22,13 @@ std::string texto(const std::string& original) {
   return replaceAll(replaceAll(replaceAll(original, "\n", SALTO), ";", PUNTO_Y_COMA), "|", BARRA);
 }
 
-/// The shortest text that reads back as the same number, with a decimal point in every locale.
-std::string numero(float valor) {
-  std::array<char, 32> cifras{};
-  return {cifras.data(), std::to_chars(cifras.begin(), cifras.end(), valor).ptr};
-}
-
 /// A slot that may hold several kinds of thing takes two fields.
 struct Ranura {
   explicit Ranura(std::monostate /*nada*/) : clase(NULO), valor(NULO) {}
   explicit Ranura(const std::string& uno) : clase(TEXTO), valor(texto(uno)) {}
   explicit Ranura(const Textos& varios) : clase(LISTA), valor(unir(varios, "|", texto)) {}
-  explicit Ranura(Vector3 v) : clase(VECTOR), valor(unir(std::array{v.x, v.y, v.z}, ",", numero)) {}
-  explicit Ranura(float n) : clase(NUMERO), valor(numero(n) + "f") {}
+  explicit Ranura(Vector3 v) : clase(VECTOR), valor(unir(std::array{v.x, v.y, v.z}, ",", digitsOf<float>)) {}
+  explicit Ranura(float n) : clase(NUMERO), valor(digitsOf(n) + "f") {}
 
   std::string clase;
   std::string valor;
@@ -51,10 +43,10 @@ std::string lineaDe(const QuestionTest& question) {
   const Ranura extra = ranura(question.extra);
   const Ranura extra2 = ranura(question.extra2);
   const Ranura extra3 = ranura(question.extra3);
-  const auto puntos = [](const OptionTest& opcion) { return unir(opcion.score, ",", numero); };
+  const auto puntos = [](const OptionTest& opcion) { return unir(opcion.score, ",", digitsOf<float>); };
   const auto rotulo = [](const OptionTest& opcion) { return texto(opcion.text); };
   return join(
-      {std::to_string(question.options.size()), unir(question.options, "$", puntos), numero(question.time),
+      {std::to_string(question.options.size()), unir(question.options, "$", puntos), digitsOf(question.time),
        std::to_string(question.colPortrait), std::to_string(question.colLandscape), extra.clase, extra2.clase,
        extra3.clase, texto(question.question), unir(question.options, "|", rotulo), extra.valor, extra2.valor,
        extra3.valor + (extra3.clase == NULO ? ";" : "")},

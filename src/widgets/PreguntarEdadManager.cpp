@@ -6,6 +6,7 @@
 
 #include "engine/Datos_Globales.h"
 #include "engine/Sonidos.h"
+#include "platform/digits.h"
 #include "services/Publicidad.h"
 #include "text/Glosario.h"
 
@@ -23,7 +24,7 @@ bool existe(Date fecha) { return (std::chrono::year(fecha.year) / fecha.month / 
 
 std::vector<std::string> lista(const std::string& rotulo, int primero, int ultimo) {
   std::vector<std::string> entradas = {rotulo};
-  for (int n = primero; n <= ultimo; ++n) entradas.push_back((n < 10 ? "0" : "") + std::to_string(n));
+  for (int n = primero; n <= ultimo; ++n) entradas.push_back(twoDigits(n));
   return entradas;
 }
 

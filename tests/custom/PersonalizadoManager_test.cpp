@@ -50,12 +50,6 @@ class CustomTests : public testing::Test {
     driver.type(driver.all(name).at(index), text);
   }
 
-  std::vector<std::string> texts(const std::string& name) {
-    std::vector<std::string> list;
-    for (const Widget& widget : driver.all(name)) list.push_back(widget.text);
-    return list;
-  }
-
   void editQuestions() {
     driver.tap("list_editar");
     driver.tap("bt_mostrar_preguntas");
@@ -88,7 +82,7 @@ TEST_F(CustomTests, ARewrittenTestIsPlayedAsTypedInTheNextRun) {
   // Closed with the editor still open.
   driver.restart();
   openMenu();
-  EXPECT_EQ(texts("txt_ranura").at(3), "4) " + title);
+  EXPECT_EQ(driver.texts("txt_ranura").at(3), "4) " + title);
   tap("list_jugar", 3);
   EXPECT_EQ(driver.text("txt_title_test"), title);
   EXPECT_EQ(driver.text("txt_instrucciones"), instructions);
@@ -96,7 +90,7 @@ TEST_F(CustomTests, ARewrittenTestIsPlayedAsTypedInTheNextRun) {
   driver.wait(20);
   EXPECT_FALSE(driver.shown("barra_tiempo"));
   EXPECT_EQ(driver.text("txt_pregunta"), "¿a<br>b?");
-  EXPECT_THAT(texts("opciones"), testing::UnorderedElementsAre("", "leo", "<#FF0000>rojo"));
+  EXPECT_THAT(driver.texts("opciones"), testing::UnorderedElementsAre("", "leo", "<#FF0000>rojo"));
   for (const char* answer : {"<#FF0000>rojo", "sopa", "vainilla", "terror", "balada", "cancún", "ver tv",
                              "gato", "ratones", "rojo"})
     tapAndWait(driver, answer);
@@ -142,10 +136,11 @@ TEST_F(CustomTests, AQuestionKeepsTwoToSixOptionsAndARightOne) {
   Keyboard(driver).write("sexta");
   EXPECT_FALSE(driver.shown("bt_adicionar_opcion"));
   tap("button_eliminar", 2);
-  EXPECT_THAT(texts("txt_opcion"), ElementsAre("acuario", "piscis", "editar...", "editar...", "sexta"));
+  EXPECT_THAT(driver.texts("txt_opcion"),
+              ElementsAre("acuario", "piscis", "editar...", "editar...", "sexta"));
   EXPECT_TRUE(std::ranges::is_sorted(driver.all("txt_opcion"), {}, &Widget::y));
   driver.tap("bt_siguiente");
-  EXPECT_THAT(texts("txt_opcion"), ElementsAre("pasta", "sopa", "carne"));
+  EXPECT_THAT(driver.texts("txt_opcion"), ElementsAre("pasta", "sopa", "carne"));
   driver.tap("bt_regresar");
   const QuestionTest2 expected = {
       "Mi signo zodiacal...",
@@ -164,7 +159,7 @@ TEST_F(CustomTests, AResetRestoresOneSlotAndStoresTheOthersAsTheyStand) {
   driver.tap("bt_menu");
   EXPECT_EQ(almacen::cargar(0).questions, PersonalizadoDefault().questions);
   tap("list_eliminar", 1);
-  EXPECT_EQ(texts("txt_ranura").at(1), "2) Cuánto conoces a...?");
+  EXPECT_EQ(driver.texts("txt_ranura").at(1), "2) Cuánto conoces a...?");
   EXPECT_EQ(almacen::cargar(1).testTitle, "Cuánto conoces a...?");
   EXPECT_NE(almacen::cargar(0).questions, PersonalizadoDefault().questions);
 }

@@ -38,12 +38,6 @@ struct Readings : testing::Test {
     return driver.device.links.back();
   }
 
-  std::vector<std::string> shown(const std::string& name, std::string Widget::*what) {
-    std::vector<std::string> values;
-    for (const Widget& widget : driver.all(name)) values.push_back(widget.*what);
-    return values;
-  }
-
   Driver driver;
 };
 
@@ -56,14 +50,14 @@ TEST_F(Readings, EachPictureChosenGetsItsBoxAndTheShareQuestionGivesTheCode) {
   BD_DATA& test = open(TestIds::TEST_HUEVO);
   test.extra = 1;
   begin();
-  EXPECT_THAT(shown("opciones", &Widget::text), ElementsAre("Árbol", "Agua", "Hierba", "Bolsillo"));
+  EXPECT_THAT(driver.texts("opciones"), ElementsAre("Árbol", "Agua", "Hierba", "Bolsillo"));
   EXPECT_FALSE(driver.shown("bt_show_image"));
   const std::string pocket = driver.all("opciones")[3].picture;
   answer({3});
-  EXPECT_THAT(shown("opciones", &Widget::text), ElementsAre("Ave", "Cocodrilo", "Dinosaurio"));
+  EXPECT_THAT(driver.texts("opciones"), ElementsAre("Ave", "Cocodrilo", "Dinosaurio"));
   answer({2, 0});
 
-  EXPECT_THAT(shown("txt_lectura", &Widget::text),
+  EXPECT_THAT(driver.texts("txt_lectura"),
               ElementsAre(reading(test, 0, 3), reading(test, 1, 2), reading(test, 2, 0)));
   EXPECT_EQ(driver.get("img_resultado").picture, pocket);
   EXPECT_FALSE(driver.shown("img_resultados"));
@@ -96,7 +90,7 @@ TEST_F(Readings, AQuestionThatTimesOutGetsNoBoxAndNoCode) {
   begin();
   driver.wait(test.questions[0].time + 0.1);
   answer({1, 2});
-  EXPECT_THAT(shown("txt_lectura", &Widget::text), ElementsAre(reading(test, 1, 1), reading(test, 2, 2)));
+  EXPECT_THAT(driver.texts("txt_lectura"), ElementsAre(reading(test, 1, 1), reading(test, 2, 2)));
   EXPECT_FALSE(driver.shown("bt_compartir"));
 }
 
@@ -108,9 +102,9 @@ TEST_F(Readings, BrokenContentIsPlayedAsFarAsItGoes) {
   test.results.pop_back();
   test.extra = 7;
   begin();
-  EXPECT_THAT(shown("opciones", &Widget::text), ElementsAre("Uno", "", "", ""));
+  EXPECT_THAT(driver.texts("opciones"), ElementsAre("Uno", "", "", ""));
   answer({3, 0, 0});
-  EXPECT_THAT(shown("txt_lectura", &Widget::text), ElementsAre("Tema\n", reading(test, 1, 0)));
+  EXPECT_THAT(driver.texts("txt_lectura"), ElementsAre("Tema\n", reading(test, 1, 0)));
   EXPECT_FALSE(driver.shown("bt_compartir"));
 }
 
@@ -119,7 +113,7 @@ TEST_F(Readings, EachAnimalKeepsItsReadingWhereverTheShufflePutsIt) {
   for (int play = 0; play < 4; ++play) {
     open(TestIds::TEST_ANIMAL);
     begin();
-    places.insert(indexOf(shown("opciones", &Widget::text), "Oveja"));
+    places.insert(indexOf(driver.texts("opciones"), "Oveja"));
     for (const char* animal : {"Oveja", "Jirafa", "Gato", "Tiburón", "Oveja", "Ave", "Oso Polar", "Paloma"}) {
       driver.tap(animal);
       driver.wait(0.55);

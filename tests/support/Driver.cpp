@@ -320,6 +320,12 @@ std::vector<Widget> Driver::all(const std::string& name) {
   return widgets;
 }
 
+std::vector<std::string> Driver::texts(const std::string& name) {
+  std::vector<std::string> list;
+  for (const Widget& widget : all(name)) list.push_back(widget.text);
+  return list;
+}
+
 Widget Driver::get(const std::string& name) {
   const std::vector<Widget> widgets = all(name);
   if (widgets.empty()) throw DriverError('"' + name + "\" is not shown");

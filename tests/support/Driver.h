@@ -105,6 +105,7 @@ class Driver {
   Widget get(const std::string& name);
   bool shown(const std::string& name) { return !all(name).empty(); }
   std::string text(const std::string& name) { return get(name).text; }
+  std::vector<std::string> texts(const std::string& name);
   /// Whether a press on its centre would reach it, as things are scrolled now.
   bool reachable(const Widget& widget);
 

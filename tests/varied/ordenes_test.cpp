@@ -13,11 +13,7 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-std::vector<std::string> rows(Driver& driver) {
-  std::vector<std::string> texts;
-  for (const Widget& row : driver.all("list_text")) texts.push_back(row.text);
-  return texts;
-}
+std::vector<std::string> rows(Driver& driver) { return driver.texts("list_text"); }
 
 void turn(Driver& driver, int pages) {
   for (int i = 0; i < pages; ++i) driver.tap("Siguiente");

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "platform/device.h"
+#include "platform/digits.h"
 #include "platform/schedule.h"
 #include "platform/unicode.h"
 
@@ -61,11 +61,7 @@ T valueOf(const Store::Values& values, const std::string& key) {
 
 /// Scores are kept as text, being wider than the store's integers.
 std::optional<std::int64_t> best(const Store::Values& values, const Board& board) {
-  const auto text = valueOf<std::string>(values, scoreKey(board));
-  std::int64_t score = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), score);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return score;
+  return parseNumber<std::int64_t>(valueOf<std::string>(values, scoreKey(board)));
 }
 
 std::string bestText(const Store::Values& values, const Board& board) {
@@ -75,7 +71,7 @@ std::string bestText(const Store::Values& values, const Board& board) {
 }
 
 template <class Answer, class... Values>
-void reply(Answer answer, Values... values) {
+void reply(Answer answer, const Values&... values) {
   if (answer) answerLater([answer = std::move(answer), values...] { answer(values...); });
 }
 

@@ -6,9 +6,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <array>
-#include <charconv>
 #include <utility>
 
+#include "platform/digits.h"
 #include "platform/log.h"
 #include "platform/unicode.h"
 
@@ -21,8 +21,7 @@ using Value = Store::Value;
 
 template <class Number>
 std::string encode(Number number) {
-  std::array<char, 32> digits{};
-  return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr};
+  return digitsOf(number);
 }
 std::string encode(bool flag) { return flag ? "1" : "0"; }
 std::string encode(const std::string& text) { return text; }
@@ -36,8 +35,9 @@ std::string encode(const std::vector<Item>& list) {
 
 template <class Number>
 bool decode(const std::string& text, Number& number) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size();
+  const auto parsed = parseNumber<Number>(text);
+  if (parsed) number = *parsed;
+  return parsed.has_value();
 }
 bool decode(const std::string& text, bool& flag) {
   flag = text == "1";

@@ -21,7 +21,7 @@ using namespace platform::qt;
 
 namespace {
 
-QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
+QString qstring(std::string_view text) { return QString::fromUtf8(QByteArrayView(text)); }
 
 Vec2 vec(QPointF point) { return {static_cast<float>(point.x()), static_cast<float>(point.y())}; }
 
@@ -235,12 +235,12 @@ void Node::handle(const char* event, Action action) const {
   if (auto* widget = qobject_cast<Control*>(itemOf(*this))) widget->handle(event, std::move(action));
 }
 
-void Text::setText(const std::string& markup) const {
+void Captioned::setText(const std::string& markup) const {
   set("plain", false);
   set("text", markup);
 }
 
-void Text::setPlainText(const std::string& text) const {
+void Captioned::setPlainText(const std::string& text) const {
   set("plain", true);
   set("text", text);
 }
@@ -258,16 +258,6 @@ float Text::preferredWidth() const {
 
 void TextField::edit() const {
   if (QQuickItem* item = itemOf(*this)) QMetaObject::invokeMethod(item, "edit");
-}
-
-void Button::setText(const std::string& markup) const {
-  set("plain", false);
-  set("text", markup);
-}
-
-void Button::setPlainText(const std::string& text) const {
-  set("plain", true);
-  set("text", text);
 }
 
 void Dropdown::setOptions(const std::vector<std::string>& options) const {

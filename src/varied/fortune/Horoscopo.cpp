@@ -6,6 +6,7 @@
 
 #include "games/frame/sorteo.h"
 #include "platform/clock.h"
+#include "platform/digits.h"
 #include "platform/lists.h"
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -30,9 +31,8 @@ static_assert(SIGNOS.size() == Horoscopo::num_horoscopos_diarios);
 
 /// As "dd/MM/yyyy".
 std::string fechaDeHoy() {
-  const auto dosCifras = [](int numero) { return (numero < 10 ? "0" : "") + std::to_string(numero); };
   const platform::Date hoy = platform::today();
-  return dosCifras(hoy.day) + "/" + dosCifras(hoy.month) + "/" + std::to_string(hoy.year);
+  return twoDigits(hoy.day) + "/" + twoDigits(hoy.month) + "/" + std::to_string(hoy.year);
 }
 
 }  // namespace

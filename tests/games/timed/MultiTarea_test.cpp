@@ -17,12 +17,6 @@ using testing::AllOf;
 using testing::Ge;
 using testing::Le;
 
-Textos texts(Driver& driver, const std::string& name) {
-  Textos list;
-  for (const Widget& widget : driver.all(name)) list.push_back(widget.text);
-  return list;
-}
-
 /// By how much the result shown exceeds the true one.
 int excessOf(const std::string& statement) {
   int a = 0;
@@ -35,7 +29,7 @@ int excessOf(const std::string& statement) {
 }
 
 void missingLetter(Driver& driver, bool rightly = true) {
-  const Textos shown = texts(driver, "list_text");
+  const Textos shown = driver.texts("list_text");
   tapWhere(driver, "list_options1",
            [&](const Widget& option) { return contains(shown, option.text) != rightly; });
 }
@@ -61,7 +55,7 @@ void compareNumber(Driver& driver, int& before) {
 
 void oddCount(Driver& driver) {
   const auto odd = [](const std::string& number) { return std::stoi(number) % 2 == 1; };
-  driver.tap(std::to_string(std::ranges::count_if(texts(driver, "list_text"), odd)));
+  driver.tap(std::to_string(std::ranges::count_if(driver.texts("list_text"), odd)));
 }
 
 void expectEnd(Driver& driver, const std::string& title, int score) {
@@ -132,7 +126,7 @@ TEST(MultiTarea, ASetHasThreeLettersUpToFAndNoNumberComesTwiceRunning) {
   std::set<std::string> letters;
   std::set<int> numbers;
   overSeeds(3, [&](int draw) {
-    const Textos shown = texts(driver, "list_options1");
+    const Textos shown = driver.texts("list_options1");
     ASSERT_EQ(std::set(shown.begin(), shown.end()).size(), 3 - draw);
     letters.insert(shown.begin(), shown.end());
     driver.tap(std::ranges::min(shown));
@@ -159,7 +153,7 @@ TEST(MultiTarea, TheNumberToRememberAlsoRunsOut) {
   Driver driver;
   startGame(driver, TestIds::TEST_MULTITAREA3);
   driver.wait(5);
-  for (int i = 0; i < 3; ++i) driver.tap(std::ranges::min(texts(driver, "list_options1")));
+  for (int i = 0; i < 3; ++i) driver.tap(std::ranges::min(driver.texts("list_options1")));
   driver.wait(5);
   expectEnd(driver, "Se acabó el Tiempo!", 3);
 }
@@ -193,11 +187,11 @@ void playMultiTarea3(Driver& driver) {
   int before = std::stoi(driver.text("text_numero"));
   driver.tap("Continuar");
   for (int i = 0; i < 31; ++i) {
-    driver.tap(std::ranges::min(texts(driver, "list_options1")));
+    driver.tap(std::ranges::min(driver.texts("list_options1")));
     compareNumber(driver, before);
     driver.wait(0.5);
   }
   expectSoundPage(driver, "game");
-  driver.tap(std::ranges::max(texts(driver, "list_options1")));
+  driver.tap(std::ranges::max(driver.texts("list_options1")));
   expectEnd(driver, "Game Over!! ", 62);
 }
