@@ -31,6 +31,7 @@ bool contains(const List& list, const T& value) {
 template <class List>
 auto indexed(List& list) {
   std::vector<std::pair<int, decltype(*std::begin(list))>> pairs;
+  pairs.reserve(std::size(list));
   for (auto&& item : list) pairs.emplace_back(count(pairs), item);
   return pairs;
 }

@@ -156,6 +156,7 @@ void ApiChallenges::ChangeChallengesPerDay() {
   Datos_Globales::contarDiaDeUso();
 
   std::vector<int> bolsa;
+  bolsa.reserve(map_challenges.size());
   for (const auto& [clave, reto] : map_challenges) bolsa.push_back(clave);
   array_retos_diarios_completados = {};
   for (int& clave : array_retos_diarios) {

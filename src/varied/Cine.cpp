@@ -26,8 +26,9 @@ constexpr std::array<Bloque, 9> BLOQUES = {{{"bt_zonaA", 0},
 
 const Glosario::Fila Cine::INSTRUCTIONS_TEST = {
     "",
-    "Según un psicólogo japonés que estudió las costumbres de los espectadores, la elección de su asiento en "
-    "una sala de cine puede revelar aspectos determinantes de su personalidad.\n\nComencemos...",
+    ("Según un psicólogo japonés que estudió las costumbres de los espectadores, la elección de su asiento "
+     "en "
+     "una sala de cine puede revelar aspectos determinantes de su personalidad.\n\nComencemos..."),
     "LOADING...",
     "LOADING...",
     "LOADING...",

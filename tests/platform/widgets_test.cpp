@@ -141,7 +141,7 @@ TEST_F(Toolkit, DraggingAListScrollsItWithoutTappingAndATapReachesItsEnd) {
   EXPECT_LT(dragged, -500);
 
   driver.touch(1, {300, 250});
-  for (float y = 300; y < 700; y += 50) driver.slide(1, {300, y});
+  for (int y = 300; y < 700; y += 50) driver.slide(1, {300, static_cast<float>(y)});
   driver.lift(1);
   driver.wait(3);
   EXPECT_GT(driver.get("bt").y, dragged + 200);

@@ -30,6 +30,7 @@ struct ApiChallengesTest : FreshProcess {
 TEST_F(ApiChallengesTest, EachRegisteredCandidateGivesAFullAndAThreeQuarterGoal) {
   launch();
   std::vector<std::tuple<int, int, float, int>> retos;
+  retos.reserve(Retos::map_challenges.size());
   for (const auto& [clave, reto] : Retos::map_challenges)
     retos.emplace_back(clave, reto.test_id, reto.score_goal, reto.respuestas_correctas_a_obtener);
   EXPECT_EQ(retos, (decltype(retos){{0, 28, 18, 150},

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRawFont>
+#include <ranges>
 
 #include "platform/qt/items/FittedText.h"
 #include "platform/qt/items/Picture.h"
@@ -55,8 +56,8 @@ QQuickItem* controlAt(QQuickItem* item, QPointF scenePoint, const QQuickItem* wa
   const bool inside = item->contains(item->mapFromScene(scenePoint));
   if (!item->isVisible() || (item->clip() && !inside)) return nullptr;
   const auto children = paintOrder(item);
-  for (auto child = children.rbegin(); child != children.rend(); ++child)
-    if (QQuickItem* hit = controlAt(*child, scenePoint, wanted)) return hit;
+  for (QQuickItem* child : std::views::reverse(children))
+    if (QQuickItem* hit = controlAt(child, scenePoint, wanted)) return hit;
   const bool takesIt =
       (isControl(item) || kindOf(item) == "modal" || kindOf(item) == "shield") && item->isEnabled();
   return inside && (takesIt || item == wanted) ? item : nullptr;

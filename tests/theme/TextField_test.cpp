@@ -121,7 +121,7 @@ TEST_F(TextFieldTest, AFingerScrollsTheFormAndAClickBringsAHalfHiddenFieldIn) {
   const Vec2 start = driver.get("notes").center();
   const float before = driver.get("notes").y;
   driver.touch(0, start);
-  for (float up = 10; up <= 100; up += 10) driver.slide(0, {start.x, start.y - up});
+  for (int up = 10; up <= 100; up += 10) driver.slide(0, {start.x, start.y - static_cast<float>(up)});
   driver.lift(0);
   driver.wait(3);
   EXPECT_LT(driver.get("notes").y, before);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <ranges>
 
 #include "engine/Sonidos.h"
 #include "platform/lists.h"
@@ -51,8 +52,8 @@ void Genios::Llenar() {
 
 Matriz RotarAIzquierdaMatriz(const Matriz& matrix) {
   Matriz rotada(matrix.empty() ? 0 : matrix.front().size());
-  for (auto fila = matrix.rbegin(); fila != matrix.rend(); ++fila)
-    for (auto [c, linea] : indexed(rotada)) linea.push_back((*fila)[c]);
+  for (const auto& fila : std::views::reverse(matrix))
+    for (auto [c, linea] : indexed(rotada)) linea.push_back(fila[c]);
   return rotada;
 }
 

@@ -56,13 +56,13 @@ void AdivinanzasManager::IrANiveles() {
   CancelarEsperas();
   estrella.bt_favoritos.show();
   Game.hide();
-  Levelmap->Mostrar(index_animal);
+  Levelmap.value().Mostrar(index_animal);
 }
 
 void AdivinanzasManager::IrAGameplay() {
   estrella.bt_favoritos.hide();
   Game.show();
-  Levelmap->Ocultar();
+  Levelmap.value().Ocultar();
 }
 
 void AdivinanzasManager::IrAPantallaCorrecta() {

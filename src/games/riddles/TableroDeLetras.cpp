@@ -94,15 +94,16 @@ void TableroDeLetras::CrearOpciones() {
 }
 
 void TableroDeLetras::OnClickButton(int tecla) {
-  fichas_->Pulsar(tecla);
-  if (!fichas_->completas()) return;
+  Fichas& fichas = fichas_.value();
+  fichas.Pulsar(tecla);
+  if (!fichas.completas()) return;
   if (!EsPalabraCorrecta()) return ShakeScreen();
   DejarSoloLaRespuesta();
   al_acertar_();
 }
 
 bool TableroDeLetras::EsPalabraCorrecta() const {
-  return std::ranges::equal(list_teclas_adivinar, fichas_->escogidas(),
+  return std::ranges::equal(list_teclas_adivinar, fichas_.value().escogidas(),
                             [this](const Tecla& casilla, int tecla) {
                               return casilla.letra() == list_teclas_opciones[tecla].letra();
                             });
@@ -110,7 +111,7 @@ bool TableroDeLetras::EsPalabraCorrecta() const {
 
 void TableroDeLetras::DejarSoloLaRespuesta() const {
   for (auto [i, tecla] : indexed(list_teclas_opciones)) {
-    if (fichas_->colocada(i))
+    if (fichas_.value().colocada(i))
       tecla.Bloquear(true);
     else
       tecla.Reset();

@@ -16,7 +16,7 @@ bool appendFile(const std::string& path, std::string_view text) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::Append | QIODevice::Unbuffered)) return false;
   const qint64 before = file.size();
-  if (file.write(text.data(), std::ssize(text)) == std::ssize(text)) return true;
+  if (file.write(text.data(), static_cast<qint64>(text.size())) == std::ssize(text)) return true;
   // Half a line would spoil the next one too.
   file.resize(before);
   return false;

@@ -9,7 +9,6 @@
 
 namespace {
 
-using platform::Clip;
 using platform::OpenAlAudio;
 
 const std::string kCoin = "audio/sfx_coin";

@@ -257,7 +257,7 @@ void printAll() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
   const std::string part = argc > 1 ? argv[1] : "";
@@ -272,4 +272,7 @@ int main(int argc, char** argv) {
     measureLaps(argc > 2 ? std::stoi(argv[2]) : 1);
   else
     printAll();
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
 }

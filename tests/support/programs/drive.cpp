@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
   }
   Driver driver(options, size);
   for (std::string line; std::getline(std::cin, line);)
-    if (!line.empty()) std::cout << runCommand(driver, line).text() << std::endl;
+    if (!line.empty()) std::cout << runCommand(driver, line).text() << '\n' << std::flush;
 }

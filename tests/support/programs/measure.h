@@ -36,4 +36,6 @@ inline double megabytes(const std::string& field) {
   return kilobytes / 1024;
 }
 
-inline void report(const std::string& name, double value) { std::cout << value << ' ' << name << std::endl; }
+inline void report(const std::string& name, double value) {
+  std::cout << value << ' ' << name << '\n' << std::flush;
+}

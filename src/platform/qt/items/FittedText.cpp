@@ -123,6 +123,8 @@ void FittedText::underline(const std::vector<ui::Run>& runs) {
   int end = 0;
   for (const ui::Run& run : runs) {
     const int start = std::exchange(end, end + static_cast<int>(QString::fromStdString(run.text).size()));
+    QVariant ink = body_->property("color");
+    if (run.color) ink = QColor(run.color->toHtml().c_str());
     for (int i = 0; run.underline && i < layout.lineCount(); ++i) {
       const QTextLine line = layout.lineAt(i);
       const int from = std::max(start, line.textStart());
@@ -131,8 +133,7 @@ void FittedText::underline(const std::vector<ui::Run>& runs) {
       const qreal left = line.cursorToX(from);
       const qreal right = std::min(line.cursorToX(to), line.naturalTextRect().right());
       Box* stroke = underlines_.emplace_back(new Box(body_));
-      stroke->setProperty("color",
-                          run.color ? QColor(run.color->toHtml().c_str()) : body_->property("color"));
+      stroke->setProperty("color", ink);
       stroke->setPosition(layout.position() + QPointF(left, line.y() + line.ascent() * 1.1));
       stroke->setSize({right - left, line.ascent() / 14});
     }
