@@ -28,6 +28,48 @@ struct Shape {
   }
 };
 
+/// For the software renderer, which fills plain rectangles far quicker than a smooth outline: a tall box is
+/// put on whole pixels and made of three of them and the quarters of a disc.
+class PiecedShape {
+ public:
+  explicit PiecedShape(const Shape& shape) : shape_(shape) {}
+
+  void operator()(QPainter& painter) {
+    constexpr int kTall = 32;
+    const QTransform to_glass = painter.deviceTransform();
+    const QRectF exact = to_glass.mapRect(shape_.rect);
+    const QRect box(exact.topLeft().toPoint(), exact.bottomRight().toPoint() - QPoint(1, 1));
+    if (to_glass.isRotating() || shape_.border_width > 0 || box.height() < kTall)
+      return shape_.paint(painter);
+
+    const int r =
+        std::min({qRound(shape_.radius * std::abs(to_glass.m11())), box.width() / 2, box.height() / 2});
+    if (disc_.width() != 2 * r) paintDisc(r);
+    painter.setTransform(to_glass.inverted(), true);
+    const int right = box.x() + box.width() - r;
+    const int bottom = box.y() + box.height() - r;
+    painter.fillRect(box.x(), box.y() + r, box.width(), box.height() - 2 * r, shape_.color);
+    if (r == 0) return;
+    for (const auto& [y, from] : {std::pair(box.y(), 0), std::pair(bottom, r)}) {
+      painter.drawImage(box.x(), y, disc_, 0, from, r, r);
+      painter.fillRect(box.x() + r, y, box.width() - 2 * r, r, shape_.color);
+      painter.drawImage(right, y, disc_, r, from, r, r);
+    }
+  }
+
+ private:
+  void paintDisc(int radius) {
+    disc_ = QImage(2 * radius, 2 * radius, QImage::Format_ARGB32_Premultiplied);
+    if (disc_.isNull()) return;
+    disc_.fill(Qt::transparent);
+    QPainter painter(&disc_);
+    Shape{disc_.rect(), static_cast<qreal>(radius), shape_.color, {}, 0}.paint(painter);
+  }
+
+  Shape shape_;
+  QImage disc_;
+};
+
 /// For a graphics card: the shape painted as small as its corners allow, with its middle stretched.
 QSGNode* stretchedNode(QQuickWindow* window, Shape shape, qreal density) {
   const QSizeF size = shape.rect.size();
@@ -79,8 +121,7 @@ QSGNode* Box::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
   if (size().isEmpty() || !isVisible()) return nullptr;
   const Shape shape{boundingRect(), std::min({radius_, width() / 2, height() / 2}), color_, border_color_,
                     border_width_};
-  if (PaintedNode::worksIn(window()))
-    return new PaintedNode(window(), shape.rect, [shape](QPainter& painter) { shape.paint(painter); });
+  if (PaintedNode::worksIn(window())) return new PaintedNode(window(), shape.rect, PiecedShape(shape));
   return stretchedNode(window(), shape, Zoom::of(this) * window()->effectiveDevicePixelRatio());
 }
 
