@@ -1,8 +1,13 @@
 #include "platform/qt/Stage.h"
 
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QQmlContext>
+#include <QStyleHints>
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/device.h"
 #include "platform/display.h"
@@ -48,6 +53,13 @@ QUrl findLayout(const QString& path) {
   throw std::logic_error("there is no layout \"" + path.toStdString() + '"');
 }
 
+/// Pictures of all sizes come and go, and glibc would keep the holes that they leave.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 std::optional<Key> keyOf(int code) {
   switch (code) {
     case Qt::Key_Back:
@@ -68,6 +80,8 @@ Stage::Stage(ScreenTable screens, QSize size) : screens_(std::move(screens)) {
   the_stage = this;
   installFonts();
   registerItems();
+  // Our text cursor does not blink, but Qt would redraw for it all the same.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
   engine_.addImportPath("qrc:/qml");
   window_.setTitle("Sondara");
   window_.setColor(Qt::black);
@@ -117,6 +131,7 @@ void Stage::show(int index) {
   clear();
   screen_ = index;
   controller_ = entry->second.create(ui::load(entry->second.path, nodeOf(page_)));
+  returnFreedMemory();
 }
 
 void Stage::setLandscapeForced(bool forced) {
