@@ -1,8 +1,10 @@
 // Plays every test of the catalogue to its end.
+#include <cmath>
 #include <ostream>
 
 #include "engine/Datos_Globales.h"
 #include "gameplay/ManagerGameplay.h"
+#include "platform/schedule.h"
 #include "playthrough/players.h"
 #include "support/pages.h"
 
@@ -109,6 +111,7 @@ void readResult(Driver& driver) {
   driver.wait(1);
   ASSERT_TRUE(driver.shown("Resultados"));
   EXPECT_FALSE(driver.shown("Gameplay"));
+  EXPECT_TRUE(std::isinf(platform::scheduler::idleTime())) << "something still runs behind the result";
   expectSoundPage(driver, "result");
   if (driver.shown("bt_mostrar_resultados_extra")) {
     driver.tap("bt_mostrar_resultados_extra");

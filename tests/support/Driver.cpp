@@ -300,6 +300,21 @@ Color Driver::pixel(Vec2 at) {
   return Color::rgb(impl_->stage.window().grabWindow().pixel(QPointF(at.x, at.y).toPoint()));
 }
 
+int Driver::stalePixels() {
+  QQuickWindow& window = impl_->stage.window();
+  const QImage patched = window.grabWindow().copy();
+  impl_->stage.canvas()->setOpacity(0);
+  draw();
+  impl_->stage.canvas()->setOpacity(1);
+  const QImage whole = window.grabWindow();
+  int stale = 0;
+  for (int y = 0; y < whole.height(); ++y)
+    for (int x = 0; x < whole.width(); ++x) stale += whole.pixel(x, y) == patched.pixel(x, y) ? 0 : 1;
+  return stale;
+}
+
+int Driver::picturesRasterised() { return rasterisedCount(); }
+
 int Driver::currentScreen() const { return impl_->stage.screen(); }
 
 int Driver::picturesDrawn() { return rasterisedCount(); }

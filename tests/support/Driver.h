@@ -91,6 +91,9 @@ class Driver {
   void shot(const std::string& file);
   /// The colour drawn at a point of the window.
   Color pixel(Vec2 at);
+  /// How many pixels the repaints so far have left other than a repaint of the whole window makes them.
+  int stalePixels();
+  static int picturesRasterised();
 
   [[nodiscard]] int currentScreen() const;
   [[nodiscard]] WindowSize windowSize() const;

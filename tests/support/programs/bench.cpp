@@ -191,6 +191,7 @@ void measureLaps(int laps) {
       reportFrames("Slides and games", session.frames);
       report("slowest test", slowest);
     }
+    session.timed([&] { session.driver.screen(Datos_Globales::SCENE_LEVELMAP); });
     report("lap " + std::to_string(lap), megabytes("VmRSS:"));
   }
 }
