@@ -186,6 +186,8 @@ void measureLaps(int laps) {
       if (!Datos_Globales::buscar(test)) continue;
       slowest = std::max(slowest, session.timed([&] { session.driver.open(test); }));
       play(session);
+      // The driver's record of what was heard is not the app's memory.
+      session.driver.device.sounds.clear();
     }
     if (lap == 1) {
       reportFrames("Slides and games", session.frames);
