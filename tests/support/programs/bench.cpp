@@ -231,14 +231,21 @@ void row(const std::string& name, double value, const char* unit, double yardsti
 }
 
 void printAll() {
-  const Figures empty = medians("empty_window", {}, 15);
-  const double start = empty.at("first frame");
+  // In turns, so that both meet the same load on the machine.
+  std::vector<double> empty_starts;
+  std::vector<double> starts;
+  for (int run = 0; run < 21; ++run) {
+    empty_starts.push_back(medians("empty_window", {}, 1).at("first frame"));
+    starts.push_back(medians("bench", {"first"}, 1).at("first frame"));
+  }
+  const double start = quantile(empty_starts, 0.5);
+  const double memory = medians("empty_window", {}, 3).at("peak memory");
   row("Empty window: first frame", start, "ms", 0, "");
-  row("Empty window: peak memory", empty.at("peak memory"), "MB", 0, "");
-  row("First frame", medians("bench", {"first"}, 15).at("first frame"), "ms", start, "aim: 1.5 x");
+  row("Empty window: peak memory", memory, "MB", 0, "");
+  row("First frame", quantile(starts, 0.5), "ms", start, "aim: 1.5 x");
 
   const Figures road = medians("bench", {"road"}, 3);
-  row("Peak memory up to the catalogue", road.at("peak memory"), "MB", empty.at("peak memory"), "aim: 2 x");
+  row("Peak memory up to the catalogue", road.at("peak memory"), "MB", memory, "aim: 2 x");
   row("At rest: frames drawn", road.at("frames at rest"), "", 0, "aim: 0");
   row("At rest: share of a core", road.at("CPU at rest"), "%", 0, "aim: under 1");
   for (const auto& [name, time] : medians("bench", {"screens"}, 7))
