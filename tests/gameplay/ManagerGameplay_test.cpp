@@ -171,4 +171,16 @@ TEST_F(TestScreen, TheStarKeepsAFavouriteAndRestsWhileItsNoticeShows) {
   EXPECT_THAT(platform::store().get<std::vector<int>>("list_favoritos_test2"), ElementsAre(57, 25, 39));
 }
 
+TEST(TurnedQuiz, LaysItselfOutWithoutALoopAsItsQuestionsRunOut) {
+  Driver driver({}, {640, 360});
+  driver.open(48);
+  driver.wait(1);
+  driver.tap("bt_continuar");
+  driver.wait(0.6);
+  driver.resize({768, 1024});
+  driver.wait(361);
+  EXPECT_TRUE(driver.shown("Resultados"));
+  EXPECT_THAT(driver.checkLayout(), testing::IsEmpty());
+}
+
 }  // namespace
