@@ -8,6 +8,7 @@
 #include "app/pantallas.h"
 #include "engine/Datos_Globales.h"
 #include "gameplay/ManagerGameplay.h"
+#include "platform/digits.h"
 #include "platform/lists.h"
 #include "support/commands.h"
 
@@ -43,7 +44,8 @@ bool resultShown() { return ManagerGameplay::manager && ManagerGameplay::manager
 bool isWrongAnswer(const Widget& control) {
   const ManagerGameplay* screen = ManagerGameplay::manager;
   if (!screen || control.name != "opciones" || !screen->test_data->useHighscore) return false;
-  const int number = std::atoi(screen->txt_paginacion.text().c_str()) - 1;
+  const std::string counter = screen->txt_paginacion.text();
+  const int number = parseNumber<int>(counter.substr(0, counter.find('/'))).value_or(0) - 1;
   if (!inRange(number, screen->test_data->questions)) return false;
   const std::vector<OptionTest>& options = screen->test_data->questions[number].options;
   return !options.empty() && std::ranges::max_element(options, {}, &OptionTest::score)->text != control.text;

@@ -6,8 +6,8 @@
 
 const Glosario::Fila Coordinacion::INSTRUCTIONS_TEST = {
     "",
-    "Ponga a prueba su coordinación visual y motriz.\n\nDeslice el dedo hacia la derecha si es un NÚMERO\n"
-    "Deslice hacia la izquierda si es una LETRA.",
+    ("Ponga a prueba su coordinación visual y motriz.\n\nDeslice el dedo hacia la derecha si es un NÚMERO\n"
+     "Deslice hacia la izquierda si es una LETRA."),
     "",
     "",
     "",

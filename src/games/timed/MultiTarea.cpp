@@ -5,8 +5,8 @@
 
 const Glosario::Fila MultiTarea::INSTRUCTIONS_TEST = {
     "",
-    "Ponga a prueba su capacidad de atención y concentración al realizar más de una tarea a la vez... \n "
-    "Trate de responder correctamente cada tarea sin descuidar la otra.",
+    ("Ponga a prueba su capacidad de atención y concentración al realizar más de una tarea a la vez... \n "
+     "Trate de responder correctamente cada tarea sin descuidar la otra."),
     "LOADING...",
     "LOADING...",
     "LOADING...",
