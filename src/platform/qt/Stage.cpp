@@ -78,7 +78,7 @@ std::optional<Key> keyOf(int code) {
 
 Stage::Stage(ScreenTable screens, QSize size) : screens_(std::move(screens)) {
   the_stage = this;
-  installFonts();
+  mountResources();
   registerItems();
   // Our text cursor does not blink, but Qt would redraw for it all the same.
   QGuiApplication::styleHints()->setCursorFlashTime(0);
@@ -92,6 +92,7 @@ Stage::Stage(ScreenTable screens, QSize size) : screens_(std::move(screens)) {
   canvas_ = root_->findChild<QQuickItem*>("canvas");
   page_ = root_->findChild<QQuickItem*>("page");
   overlay_ = root_->findChild<QQuickItem*>("overlay");
+  installFonts();
   device().showScores = [](const ScoreView& view) { popups::table(view.title, view.caption, view.rows); };
 }
 

@@ -6,10 +6,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
+#include <future>
 
 #include "platform/device.h"
 #include "platform/qt/Stage.h"
 #include "platform/qt/raster.h"
+#include "platform/qt/resources.h"
 #include "platform/schedule.h"
 
 namespace platform {
@@ -62,14 +64,22 @@ QSize initialSize() {
 }  // namespace
 
 int run(int argc, char** argv, ScreenTable screens, int first) {
+  // Our layouts compile in little more time than Qt's cache takes to read, and it waits for the disk to
+  // write.
+  qputenv("QML_DISABLE_DISK_CACHE", "1");
   const QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationName("Sondara");
+  // Reading the system's fonts and drawing the icon need not hold up the layouts.
+  auto icon = std::async(std::launch::async, [] {
+    qt::installFonts();
+    return qt::rasterise("graphics/ui/app_icon", {128, 128});
+  });
   const auto device = realDevice();
   qt::Stage stage(std::move(screens), initialSize());
-  stage.window().setIcon(QPixmap::fromImage(qt::rasterise("graphics/ui/app_icon", {128, 128})));
   stage.window().setMinimumSize({320, 320});
   loadScreen(first);
   stage.frame();
+  stage.window().setIcon(QPixmap::fromImage(icon.get()));
   stage.window().show();
   FrameLoop loop(stage);
   return QGuiApplication::exec();
