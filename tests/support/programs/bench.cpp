@@ -73,9 +73,9 @@ class Watcher final : public QObject {
 };
 
 /// The app on its virtual clock, drawn after each step as the real loop would: only what has changed.
-class Session final : public QObject {
+class TimedRun final : public QObject {
  public:
-  Session() {
+  TimedRun() {
     connect(&platform::qt::Stage::current().window(), &QQuickWindow::frameSwapped, this,
             [this] { drawn_ = true; });
   }
@@ -110,13 +110,13 @@ class Session final : public QObject {
 
 /// Each screen's first showing, which is its slowest, in the order in which a player meets them.
 void measureScreens() {
-  Session session;
-  session.timed([&] { session.driver.launch(); });
+  TimedRun run;
+  run.timed([&] { run.driver.launch(); });
   platform::ScreenTable screens = pantallas();
   screens.erase(Datos_Globales::SCENE_INTRO);
   const auto change = [&](int screen) {
     if (screen == Datos_Globales::SCENE_GAMEPLAY) Datos_Globales::ACTUAL_TEST = Datos_Globales::TEST_CELOS;
-    report(screens.extract(screen).mapped().path, session.timed([&] { session.driver.screen(screen); }));
+    report(screens.extract(screen).mapped().path, run.timed([&] { run.driver.screen(screen); }));
   };
   for (const int screen :
        {Datos_Globales::SCENE_LOADING, Datos_Globales::SCENE_MENU, Datos_Globales::SCENE_LEVELMAP})
@@ -125,11 +125,11 @@ void measureScreens() {
 }
 
 /// Starts a test and taps its buttons in turn, which takes most tests as far as their result.
-void play(Session& session) {
+void play(TimedRun& run) {
   constexpr int kTaps = 24;
-  Driver& driver = session.driver;
+  Driver& driver = run.driver;
   const auto screen = platform::screenLifetime();
-  session.pass(48);
+  run.pass(48);
   for (int taps = 0; taps < kTaps && !screen.expired() && !driver.shown("bt_reiniciar"); ++taps) {
     std::vector<Widget> buttons = driver.dump();
     std::erase_if(buttons, [&](const Widget& widget) {
@@ -139,27 +139,27 @@ void play(Session& session) {
     if (!buttons.empty()) {
       const Widget button = taps == 0 && driver.shown("bt_continuar") ? driver.get("bt_continuar")
                                                                       : buttons[taps % buttons.size()];
-      session.frame([&] { driver.press(button.center()); });
-      session.frame([&] { driver.release(button.center()); });
+      run.frame([&] { driver.press(button.center()); });
+      run.frame([&] { driver.release(button.center()); });
     }
-    session.pass(36);
+    run.pass(36);
   }
 }
 
-void scrollCatalogue(Session& session) {
-  Driver& driver = session.driver;
-  session.timed([&] { driver.screen(Datos_Globales::SCENE_LEVELMAP); });
+void scrollCatalogue(TimedRun& run) {
+  Driver& driver = run.driver;
+  run.timed([&] { driver.screen(Datos_Globales::SCENE_LEVELMAP); });
   for (int view = 0; view < 2; ++view) {
     for (const float way : {-1.F, -1.F, -1.F, 1.F}) {
       Vec2 finger{360, 640 - 400 * way};
-      session.frame([&] { driver.press(finger); });
+      run.frame([&] { driver.press(finger); });
       for (int step = 0; step < 20; ++step)
-        session.frame([&] { driver.move(finger = finger + Vec2{0, 40 * way}); });
-      session.frame([&] { driver.release(finger); });
-      session.pass(40);
+        run.frame([&] { driver.move(finger = finger + Vec2{0, 40 * way}); });
+      run.frame([&] { driver.release(finger); });
+      run.pass(40);
     }
     const Vec2 button = driver.get("bt_modo_vision").center();
-    session.frame([&] { driver.click(button); });
+    run.frame([&] { driver.click(button); });
   }
 }
 
@@ -174,26 +174,26 @@ void reportFrames(const std::string& name, const std::vector<double>& frames) {
 
 /// Frames are timed on the first lap, when no layout or picture has been seen before.
 void measureLaps(int laps) {
-  Session session;
+  TimedRun run;
   Datos_Globales::Init(true, true);
   for (int lap = 1; lap <= laps; ++lap) {
-    session.frames.clear();
-    scrollCatalogue(session);
-    if (lap == 1) reportFrames("Scrolling", session.frames);
-    session.frames.clear();
+    run.frames.clear();
+    scrollCatalogue(run);
+    if (lap == 1) reportFrames("Scrolling", run.frames);
+    run.frames.clear();
     double slowest = 0;
     for (const int test : Datos_Globales::list_all_test) {
       if (!Datos_Globales::buscar(test)) continue;
-      slowest = std::max(slowest, session.timed([&] { session.driver.open(test); }));
-      play(session);
+      slowest = std::max(slowest, run.timed([&] { run.driver.open(test); }));
+      play(run);
       // The driver's record of what was heard is not the app's memory.
-      session.driver.device.sounds.clear();
+      run.driver.device.sounds.clear();
     }
     if (lap == 1) {
-      reportFrames("Slides and games", session.frames);
+      reportFrames("Slides and games", run.frames);
       report("slowest test", slowest);
     }
-    session.timed([&] { session.driver.screen(Datos_Globales::SCENE_LEVELMAP); });
+    run.timed([&] { run.driver.screen(Datos_Globales::SCENE_LEVELMAP); });
     report("lap " + std::to_string(lap), megabytes("VmRSS:"));
   }
 }
