@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/unicode.h"
 #include "support/Driver.h"
@@ -22,4 +23,18 @@ inline void expectSoundPage(Driver& driver, const std::string& page) {
     if (shots) driver.shot(std::string(shots) + '/' + test + '.' + page + '.' + at + ".png");
   }
   driver.resize(before);
+}
+
+/// A board that its game has decided and that waits for `next`: it is checked as it stands and again after
+/// each press that it still takes, and `next` stays in sight throughout.
+inline void expectDecidedBoard(Driver& driver, const std::string& page,
+                               const std::vector<std::string>& presses,
+                               const std::string& next = "bt_continuar") {
+  expectSoundPage(driver, page);
+  for (const std::string& press : presses) {
+    driver.tap(press);
+    driver.wait(0.5);
+    expectSoundPage(driver, page + ", then " + press);
+    EXPECT_TRUE(driver.reachable(driver.get(next))) << page << ", then " << press;
+  }
 }

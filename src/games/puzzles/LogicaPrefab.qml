@@ -10,7 +10,7 @@ Board {
 
     CuadroPregunta {
         width: rejilla.x - Theme.gap
-        height: rejilla.height
+        height: continuar.y + continuar.height
         padding: 10
         label.objectName: "text_pregunta"
         label.size: 26
@@ -24,7 +24,7 @@ Board {
         Repeater {
             model: 8
 
-            Casilla { objectName: "list_personajes_vacios"; width: 156; height: 170 }
+            Casilla { objectName: "list_personajes_vacios"; width: 156; height: 124 }
         }
     }
     Row {
@@ -50,10 +50,12 @@ Board {
         width: Theme.control
         height: 92
     }
+    // Beneath the grid, clear of the row to which the tiles go home.
     Button {
+        id: continuar
         objectName: "bt_continuar"
         visible: false
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        anchors { horizontalCenter: rejilla.horizontalCenter; top: rejilla.bottom; topMargin: 12 }
         width: 372
         height: 92
         color: Theme.yellow

@@ -69,7 +69,9 @@ void playLogica(Driver& driver) {
   EXPECT_EQ(driver.device.sounds.back(), "sfx_comodin");
   place(driver, "8");
   EXPECT_EQ(grid(driver), "26154837");
-  expectSoundPage(driver, "solved");
+  // Solved, the tiles take no taps, but the two buttons still move them.
+  expectDecidedBoard(driver, "solved", {"4", "bt_desorganizar", "bt_bajar", "bt_desorganizar"});
+  EXPECT_EQ(grid(driver), "........");
   driver.tap("bt_continuar");
   EXPECT_EQ(driver.text("txt_titulo_resultado"), "RETO COMPLETADO!");
   EXPECT_EQ(ManagerGameplay::manager->resultadoUrl, "cm");

@@ -66,7 +66,7 @@ void expectEnd(Driver& driver, const std::string& message, const std::string& ti
                const std::string& code) {
   EXPECT_EQ(driver.text("txt_resultado_gameplay"), message);
   EXPECT_FALSE(driver.get("bt_siguiente").enabled);
-  expectSoundPage(driver, "decided");
+  expectDecidedBoard(driver, "decided", {"bt_bote"});
   driver.tap("bt_continuar");
   driver.wait(1);
   EXPECT_EQ(driver.text("txt_titulo_resultado"), title);
