@@ -13,6 +13,19 @@ constexpr char32_t kCaseDistance = 0x20;
 
 bool isUpper(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'À' && c <= U'Þ' && c != U'×'); }
 
+/// A lower-case letter's place in the alphabet, twice over so that ñ can sit between n and o.
+std::u32string alphabetical(std::string_view text) {
+  // à to ÿ without their marks.
+  constexpr std::u32string_view kPlain = U"aaaaaaæceeeeiiiiðnooooo÷ouuuuyþy";
+  std::u32string places = decode(lower(text));
+  for (char32_t& c : places) {
+    const bool enye = c == U'ñ';
+    if (c >= U'à' && c <= U'ÿ') c = kPlain[c - U'à'];
+    c = 2 * c + (enye ? 1 : 0);
+  }
+  return places;
+}
+
 }  // namespace
 
 std::u32string decode(std::string_view text) {
@@ -64,6 +77,16 @@ std::string lower(std::string_view text) {
   for (char32_t& c : all)
     if (isUpper(c)) c += kCaseDistance;
   return encode(all);
+}
+
+bool lessInSpanish(std::string_view a, std::string_view b) {
+  const std::u32string placesA = alphabetical(a);
+  const std::u32string placesB = alphabetical(b);
+  if (placesA != placesB) return placesA < placesB;
+  if (const std::string lowerA = lower(a), lowerB = lower(b); lowerA != lowerB)
+    return decode(lowerA) < decode(lowerB);
+  // Of two that differ only in case, the lower comes first.
+  return b < a;
 }
 
 }  // namespace utf8

@@ -20,6 +20,10 @@ std::string substr(std::string_view text, int first, int count = -1);
 std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 
+/// The order of a Spanish dictionary: accents and case tell words apart only where the letters are alike,
+/// and ñ comes after n.
+bool lessInSpanish(std::string_view a, std::string_view b);
+
 }  // namespace utf8
 
 std::string replaceAll(std::string text, std::string_view from, std::string_view to);

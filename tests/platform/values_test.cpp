@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "platform/color.h"
 #include "platform/pictures.h"
 #include "platform/unicode.h"
@@ -12,6 +14,14 @@ TEST(Text, IsCountedCutAndCasedByCharacter) {
   EXPECT_EQ(utf8::upper("¿pingüino ÷ ñu?"), "¿PINGÜINO ÷ ÑU?");
   EXPECT_EQ(utf8::lower("ÁRBOL × Ñ"), "árbol × ñ");
   EXPECT_EQ(utf8::decode("a\x80\xC3z\xFF"), U"a\uFFFD\uFFFDz\uFFFD");
+}
+
+TEST(Text, SortsAsASpanishDictionary) {
+  std::vector<std::string> words = {"Pardo", "Áureo", "ñu",  "Opaco", "nube",    "Bruno", "árbol", "Albo",
+                                    "Nata",  "año",   "ano", "Ano",   "Bermejo", "Zeta",  "único", "uva"};
+  std::ranges::sort(words, utf8::lessInSpanish);
+  EXPECT_THAT(words, testing::ElementsAre("Albo", "ano", "Ano", "año", "árbol", "Áureo", "Bermejo", "Bruno",
+                                          "Nata", "nube", "ñu", "Opaco", "Pardo", "único", "uva", "Zeta"));
 }
 
 TEST(Numbers, HaveSevenDigitsAndNoTrailingZeros) {

@@ -126,7 +126,14 @@ TEST_F(Knowledge, ReasoningExplanationsRepeatTheItemAndNameItsAnswer) {
     EXPECT_TRUE(explanation.starts_with(question.question + " (")) << explanation;
     EXPECT_PRED2(mentions, explanation, utf8::upper(question.options[0].text));
     for (const auto& option : question.options) EXPECT_PRED2(mentions, explanation, option.text);
+    const auto listed = explanation.substr(question.question.size() + 2);
+    EXPECT_TRUE(std::ranges::is_sorted(split(listed.substr(0, listed.find(')')), ", "), utf8::lessInSpanish))
+        << explanation;
   }
+  const auto white =
+      std::ranges::find(quiz->questions, "Albo", [](const auto& q) { return q.options[0].text; });
+  ASSERT_NE(white, quiz->questions.end());
+  EXPECT_PRED2(mentions, textoDe(white->extra), "(Albo, Áureo, Bermejo, Bruno, Opaco, Pardo)");
 }
 
 TEST_F(Knowledge, EverySignIsAskedAndEveryQuestionHasItsSign) {
