@@ -54,6 +54,17 @@ TEST(Capitales, TheTablesHoldTheSameCountriesButForOne) {
   }
   EXPECT_EQ(BD_Continents::EN_Continents->array_asia[18].capital, "Jerusalem");
   EXPECT_EQ(BD_Continents::PT_Continents->array_asia[26].capital, "Jerusalém");
+
+  // Only the Spanish table leaves two currencies out.
+  for (int language = 0; language < 3; ++language) {
+    std::set<std::string> withoutCurrency;
+    for (const auto& [continent, rows] : BD_Continents::map_continents_by_language.at(language))
+      for (const CountryData& row : rows)
+        if (row.coin.empty() || row.coin == "-") withoutCurrency.insert(row.src_flag);
+    const std::set<std::string> expected =
+        language == 1 ? std::set<std::string>{"Botswana", "Niger"} : std::set<std::string>{};
+    EXPECT_EQ(withoutCurrency, expected) << language;
+  }
 }
 
 TEST(Capitales, HalvesOfAPercentGoToTheEvenNeighbour) {
