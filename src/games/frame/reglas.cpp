@@ -28,5 +28,5 @@ void Dificultad::SubirDificultad() {
 void Dificultad::AcortarTiempo(float factor) {
   if (dificultad_actual != LIMITE_DIFICULTAD) return;
   dificultad_actual = 0;
-  TIME_DEFAULT = TIME_DEFAULT > 10 ? TIME_DEFAULT - 0.4F : TIME_DEFAULT * factor;
+  TIME_DEFAULT = restaSobreDiez && TIME_DEFAULT > 10 ? TIME_DEFAULT - 0.4F : TIME_DEFAULT * factor;
 }

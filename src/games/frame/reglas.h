@@ -18,6 +18,8 @@ struct Dificultad {
   int dificultad_actual = 0;
   /// The items answered rightly so far.
   int nivel_dificultad = 0;
+  /// Above 10 s the time drops by 0.4 s instead of by the factor.
+  bool restaSobreDiez = true;
 
   void SubirDificultad();
   /// Follows the step in the games whose time shrinks.

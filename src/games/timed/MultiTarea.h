@@ -14,7 +14,8 @@ class MultiTareaManager : public Juego {
   /// One of the two games: its countdown, and how far it has hardened.
   struct Tarea {
     ManagerTimeBar time_bar;
-    Dificultad dificultad = {};
+    /// Shrinks by the factor alone, even from a starting time above 10 s.
+    Dificultad dificultad = {.restaSobreDiez = false};
 
     void Cronometrar() { time_bar.PutTimer(dificultad.TIME_DEFAULT); }
   };

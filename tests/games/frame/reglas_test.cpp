@@ -31,8 +31,10 @@ TEST(Difficulty, ShrinksTheTimeEveryLimitItemsAfterARunUp) {
     Dificultad start;
     int items;
     float time;
-  } cases[] = {{{2, 10}, 2, 10},   {{2, 10}, 3, 9.5F},    {{2, 10}, 5, 9.025F},  {{5, 10}, 8, 10},
-               {{5, 10}, 9, 9.5F}, {{5, 10}, 14, 9.025F}, {{2, 10.5F}, 3, 10.1F}};
+  } cases[] = {{{2, 10}, 2, 10},       {{2, 10}, 3, 9.5F},
+               {{2, 10}, 5, 9.025F},   {{5, 10}, 8, 10},
+               {{5, 10}, 9, 9.5F},     {{5, 10}, 14, 9.025F},
+               {{2, 10.5F}, 3, 10.1F}, {{.TIME_DEFAULT = 10.5F, .restaSobreDiez = false}, 3, 10.5F * 0.95F}};
   for (auto [difficulty, items, time] : cases) {
     for (int i = 0; i < items; ++i) {
       difficulty.SubirDificultad();
