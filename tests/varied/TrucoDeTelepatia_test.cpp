@@ -62,6 +62,20 @@ TEST(Telepatia, GuessesFromEveryTwoDigitNumber) {
   EXPECT_THAT(addends, ElementsAre(1, 2, 3));
 }
 
+TEST(Telepatia, TheBoardKeepsTheMarginOfThePages) {
+  for (const WindowSize size : {WindowSize{640, 360}, WindowSize{915, 412}, WindowSize{1024, 768}}) {
+    Driver driver({}, size);
+    startGame(driver, Datos_Globales::TEST_TELEPATIA);
+    const Widget next = driver.get("bt_continuar");
+    const float margin = static_cast<float>(size.height) - (next.y + next.h);
+    for (int page = 0; page < 3; ++page) driver.tap("Continuar");
+    driver.wait(0.5);
+    float lowest = 0;
+    for (const Widget& cell : driver.all("casilla")) lowest = std::max(lowest, cell.y + cell.h);
+    EXPECT_GE(static_cast<float>(size.height) - lowest, margin - 1) << size.width << 'x' << size.height;
+  }
+}
+
 /// A column and a row, or a step between cells.
 using Spot = std::pair<int, int>;
 struct Cell {
