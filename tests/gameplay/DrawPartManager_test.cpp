@@ -1,3 +1,10 @@
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/TestIds.h"
 #include "playthrough/players.h"
 #include "support/pages.h"
@@ -12,6 +19,17 @@ Vec2 onPage(Driver& driver, Vec2 at) {
 
 /// In a single move, as the fastest hand would.
 void stroke(Driver& driver, Vec2 from, Vec2 to) { driver.drag(onPage(driver, from), onPage(driver, to), 0); }
+
+/// Presses at the first point and passes through the others, each leg in as many pointer moves.
+void trace(Driver& driver, const std::vector<Vec2>& through, int moves) {
+  driver.press(onPage(driver, through.front()));
+  for (std::size_t leg = 1; leg < through.size(); ++leg)
+    for (int step = 1; step <= moves; ++step)
+      driver.move(
+          onPage(driver, through[leg - 1] + (through[leg] - through[leg - 1]) *
+                                                (static_cast<float>(step) / static_cast<float>(moves))));
+  driver.release(onPage(driver, through.back()));
+}
 
 void finish(Driver& driver) {
   driver.tap("bt_seguir");
@@ -32,6 +50,25 @@ struct DrawingStep : testing::Test {
     float total = 0;
     for (int dy = -9; dy <= 9; ++dy) total += 1 - driver.pixel(center + Vec2{0, static_cast<float>(dy)}).g;
     return total;
+  }
+
+  /// The ink that the same cut crosses at each pixel along the middle three fifths of a straight stroke.
+  std::vector<float> inkAlong(Vec2 from, Vec2 to) {
+    const Vec2 start = onPage(driver, from);
+    const Vec2 end = onPage(driver, to);
+    const auto left = static_cast<int>(std::ceil(start.x + (end.x - start.x) * 0.2F));
+    const auto right = static_cast<int>(start.x + (end.x - start.x) * 0.8F);
+    std::vector<Vec2> cuts;
+    for (int column = left; column <= right; ++column) {
+      const auto x = static_cast<float>(column);
+      const float y = start.y + (end.y - start.y) * (x - start.x) / (end.x - start.x);
+      for (int dy = -9; dy <= 9; ++dy) cuts.push_back({x, y + static_cast<float>(dy)});
+    }
+    const std::vector<Color> colors = driver.pixels(cuts);
+    const std::size_t cut = 19;
+    std::vector<float> ink(colors.size() / cut);
+    for (std::size_t i = 0; i < colors.size(); ++i) ink[i / cut] += 1 - colors[i].g;
+    return ink;
   }
 
   Driver driver;
@@ -80,6 +117,45 @@ TEST_F(DrawingStep, TheBrushesDrawThinOrThickAndTheWhiteOneErases) {
   driver.tap("bt_tamano");
   stroke(driver, {0.1F, 0.8F}, {0.9F, 0.8F});
   EXPECT_NEAR(ink({0.5F, 0.8F}), thin, 0.3);
+}
+
+TEST_F(DrawingStep, AStrokeCarriesTheSameInkAllAlong) {
+  const auto pad = driver.get("draw_manager").node.get<ui::Drawing>("sprite_to_change");
+  struct Way {
+    int moves;
+    bool andBack;
+  };
+  // Moves far apart, as in a quick stroke, a few pixels apart, under a pixel apart, and there and back.
+  const std::vector<Way> ways = {{30, false}, {180, false}, {600, false}, {60, true}};
+  const auto row = [](std::size_t i) { return 0.15F + 0.2F * static_cast<float>(i); };
+  for (const bool thick : {false, true}) {
+    if (thick) driver.tap("bt_tamano");
+    for (const bool white : {false, true}) {
+      driver.tap("bt_reset");
+      if (white) {
+        // Bands of black under the strokes, each laid in one straight move, which has no joins.
+        pad.setBrush(Color::black(), 16);
+        for (std::size_t i = 0; i < ways.size(); ++i)
+          stroke(driver, {0.05F, row(i)}, {0.95F, row(i) + 0.06F});
+        driver.tap("bt_color");
+      }
+      std::optional<float> first;
+      for (std::size_t i = 0; i < ways.size(); ++i) {
+        const Vec2 from{0.1F, row(i)};
+        const Vec2 to{0.9F, row(i) + 0.06F};
+        trace(driver, ways[i].andBack ? std::vector{from, to, from} : std::vector{from, to}, ways[i].moves);
+        const std::vector<float> ink = inkAlong(from, to);
+        const auto [least, most] = std::ranges::minmax(ink);
+        const float mean = std::accumulate(ink.begin(), ink.end(), 0.0F) / static_cast<float>(ink.size());
+        const std::string brush = std::string(thick ? "thick " : "thin ") + (white ? "white" : "black");
+        EXPECT_LT(most - least, 0.05) << brush << " in " << ways[i].moves << " moves";
+        EXPECT_GT(white ? 19 - mean : mean, 1.5) << brush;
+        EXPECT_NEAR(mean, first.value_or(mean), 0.05) << brush << " in " << ways[i].moves << " moves";
+        first = first.value_or(mean);
+      }
+      if (white) driver.tap("bt_color");
+    }
+  }
 }
 
 TEST_F(DrawingStep, KeepsTheDrawingWhenTheDeviceTurns) {

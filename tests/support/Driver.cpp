@@ -295,9 +295,15 @@ void Driver::shot(const std::string& file) {
     throw DriverError("cannot write " + file);
 }
 
-Color Driver::pixel(Vec2 at) {
+Color Driver::pixel(Vec2 at) { return pixels({at}).front(); }
+
+std::vector<Color> Driver::pixels(const std::vector<Vec2>& at) {
   impl_->canvas();
-  return Color::rgb(impl_->stage.window().grabWindow().pixel(QPointF(at.x, at.y).toPoint()));
+  const QImage window = impl_->stage.window().grabWindow();
+  std::vector<Color> colors;
+  colors.reserve(at.size());
+  for (const Vec2 point : at) colors.push_back(Color::rgb(window.pixel(QPointF(point.x, point.y).toPoint())));
+  return colors;
 }
 
 int Driver::stalePixels() {

@@ -91,6 +91,8 @@ class Driver {
   void shot(const std::string& file);
   /// The colour drawn at a point of the window.
   Color pixel(Vec2 at);
+  /// The colours at many points, read from one picture of the window.
+  std::vector<Color> pixels(const std::vector<Vec2>& at);
   /// How many pixels the repaints so far have left other than a repaint of the whole window makes them.
   int stalePixels();
   static int picturesRasterised();

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QQuickPaintedItem>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt/items/Picture.h"
 #include "platform/qt/raster.h"
@@ -19,8 +21,38 @@ class DrawingPad::Sheet final : public QQuickPaintedItem {
   DrawingPad& pad_;
 };
 
-QRectF DrawingPad::Segment::bounds() const {
-  return QRectF(line.p1(), line.p2()).normalized().adjusted(-width, -width, width, width);
+namespace {
+
+/// How much of a pixel a line with `radius` on either side of its middle covers, where the pixel's centre is
+/// `distance` from that middle.
+float coverage(qreal distance, qreal radius) {
+  return static_cast<float>(
+      std::clamp(std::min(radius, distance + 0.5) - std::max(-radius, distance - 0.5), 0.0, 1.0));
+}
+
+qreal distanceTo(QPointF point, QPointF from, QPointF to) {
+  const QPointF along = to - from;
+  const qreal length = QPointF::dotProduct(along, along);
+  const qreal t = length > 0 ? std::clamp(QPointF::dotProduct(point - from, along) / length, 0.0, 1.0) : 0;
+  const QPointF off = point - (from + along * t);
+  return std::hypot(off.x(), off.y());
+}
+
+/// `ink` and `under` are premultiplied.
+QRgb blend(QRgb under, QRgb ink, float amount) {
+  const auto weight = static_cast<unsigned>(std::lround(amount * 255));
+  const auto channel = [&](int shift) {
+    return ((((ink >> shift) & 0xFFU) * weight + ((under >> shift) & 0xFFU) * (255 - weight) + 127) / 255)
+           << shift;
+  };
+  return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+void DrawingPad::Stroke::add(QPointF point) {
+  points.push_back(point);
+  bounds |= QRectF(point, point).adjusted(-width, -width, width, width);
 }
 
 DrawingPad::DrawingPad(QQuickItem* parent) : Control(parent, "drawing"), sheet_(new Sheet(this)) {
@@ -35,7 +67,7 @@ void DrawingPad::setSource(const QString& source) {
 }
 
 void DrawingPad::reset() {
-  segments_.clear();
+  strokes_.clear();
   sheet_->update();
 }
 
@@ -67,21 +99,50 @@ QTransform DrawingPad::pageToSheet() const {
 
 void DrawingPad::paint(QPainter& painter) {
   if (!page_) return;
-  const QRectF whole = sheet_->boundingRect();
-  const QRectF patch = painter.hasClipping() ? painter.clipBoundingRect() & whole : whole;
-  repainted_ = patch.width() * patch.height() / (whole.width() * whole.height());
-  painter.drawImage(whole, rasterise(source(), whole.size().toSize()));
+  const QRect whole = sheet_->boundingRect().toAlignedRect();
+  const QRect patch = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() & whole : whole;
+  if (patch.isEmpty()) return;
+  repainted_ = static_cast<qreal>(patch.width() * patch.height()) / (whole.width() * whole.height());
+  QImage pixels =
+      rasterise(source(), whole.size()).copy(patch).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  ink(pixels, patch.topLeft());
+  painter.drawImage(patch.topLeft(), pixels);
+}
 
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setTransform(pageToSheet(), true);
-  const QRectF changed = pageToSheet().inverted().mapRect(patch);
-  for (const Segment& segment : segments_) {
-    if (!segment.bounds().intersects(changed)) continue;
-    painter.setPen(QPen(segment.color, segment.width, Qt::SolidLine, Qt::RoundCap));
-    if (segment.line.isNull())
-      painter.drawPoint(segment.line.p1());
-    else
-      painter.drawLine(segment.line);
+void DrawingPad::ink(QImage& patch, QPoint corner) const {
+  const QTransform toPatch = pageToSheet() * QTransform::fromTranslate(-corner.x(), -corner.y());
+  const QRectF shown = toPatch.inverted().mapRect(QRectF(patch.rect()));
+  const qreal pixelsPerUnit = std::sqrt(toPatch.determinant());
+  const int width = patch.width();
+  // How much of each pixel the stroke being laid covers: the most that any of its pieces does, so that where
+  // pieces overlap, at their joins or where the stroke turns back, the pixel still takes the ink once.
+  std::vector<float> cover(static_cast<std::size_t>(width) * patch.height());
+  const auto at = [&](int x, int y) -> float& { return cover[static_cast<std::size_t>(y) * width + x]; };
+  for (const Stroke& stroke : strokes_) {
+    if (!stroke.bounds.intersects(shown)) continue;
+    const qreal radius = stroke.width / 2 * pixelsPerUnit;
+    QRect covered;
+    // A dot is a piece from its one point to itself.
+    const std::size_t first = stroke.points.size() > 1 ? 1 : 0;
+    for (std::size_t i = first; i < stroke.points.size(); ++i) {
+      const QPointF from = toPatch.map(stroke.points[i - first]);
+      const QPointF to = toPatch.map(stroke.points[i]);
+      const qreal reach = radius + 1;
+      const QRect box =
+          QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect() & patch.rect();
+      for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+          at(x, y) = std::max(at(x, y), coverage(distanceTo(QPointF(x + 0.5, y + 0.5), from, to), radius));
+      covered |= box;
+    }
+    const QRgb ink = qPremultiply(stroke.color.rgba());
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(patch.scanLine(y));
+      for (int x = covered.left(); x <= covered.right(); ++x) {
+        if (at(x, y) > 0) row[x] = blend(row[x], ink, at(x, y));
+        at(x, y) = 0;
+      }
+    }
   }
 }
 
@@ -89,10 +150,19 @@ void DrawingPad::drawTo(QPointF position) {
   if (!page_) return;
   const QPointF point = pageToSheet().inverted().map(mapToItem(sheet_, position));
   if (pen_ == point) return;
-  segments_.push_back({{pen_.value_or(point), point}, brush_color_, brush_width_});
+  // A brush chosen by another finger while this one draws takes over from where the pen is.
+  const bool goesOn = pen_ && !strokes_.empty() && strokes_.back().color == brush_color_ &&
+                      strokes_.back().width == brush_width_;
+  if (!goesOn) {
+    strokes_.push_back({{}, brush_color_, brush_width_, {}});
+    if (pen_) strokes_.back().add(*pen_);
+  }
+  strokes_.back().add(point);
+  const qreal width = brush_width_;
+  const QRectF piece =
+      QRectF(pen_.value_or(point), point).normalized().adjusted(-width, -width, width, width);
   pen_ = point;
-  const QRect patch =
-      (pageToSheet().mapRect(segments_.back().bounds()) & sheet_->boundingRect()).toAlignedRect();
+  const QRect patch = (pageToSheet().mapRect(piece) & sheet_->boundingRect()).toAlignedRect();
   // To Qt an empty patch means the whole sheet.
   if (!patch.isEmpty()) sheet_->update(patch);
 }

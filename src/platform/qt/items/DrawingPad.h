@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QLineF>
 #include <optional>
 #include <vector>
 
@@ -13,7 +12,9 @@ class QPainter;
 namespace platform::qt {
 
 /// A page to draw on with the mouse or one finger. Strokes are kept as lines in the units of the page's
-/// picture, so they stay sharp and in place at whatever size the page is shown.
+/// picture, so they stay sharp and in place at whatever size the page is shown. Each stroke is laid on the
+/// page at once, as the ground that its pieces cover together, so it has one ink all along however much its
+/// pieces overlap.
 class DrawingPad : public Control {
   Q_OBJECT
   /// The blank page, which fills the item and gives it its implicit size.
@@ -43,17 +44,21 @@ class DrawingPad : public Control {
  private:
   class Sheet;
 
-  struct Segment {
-    QLineF line;
+  struct Stroke {
+    /// One point for a dot.
+    std::vector<QPointF> points;
     QColor color;
     qreal width;
+    /// What the stroke may touch, with room for the edge's shading.
+    QRectF bounds;
 
-    [[nodiscard]] QRectF bounds() const;
+    void add(QPointF point);
   };
 
   void fitSheet();
   [[nodiscard]] QTransform pageToSheet() const;
   void paint(QPainter& painter);
+  void ink(QImage& patch, QPoint corner) const;
   void drawTo(QPointF position);
   void liftPen();
 
@@ -61,7 +66,7 @@ class DrawingPad : public Control {
   Sprite page_;
   QColor brush_color_ = Qt::black;
   qreal brush_width_ = 1;
-  std::vector<Segment> segments_;
+  std::vector<Stroke> strokes_;
   /// Where the stroke under way has got to.
   std::optional<QPointF> pen_;
   std::optional<int> finger_;
