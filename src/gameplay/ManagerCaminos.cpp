@@ -25,11 +25,10 @@ void ManagerCaminos::Init() {
 
   bt_show_image.setText(Glosario::VER_IMAGEN());
   bt_show_image.onClick([this] { draw_manager.MostrarDibujado(); });
-  // There is nothing for it to open while the drawing is still being made.
-  bt_show_image.setInteractable(false);
-  bt_show_image.show();
+  // It comes only with the questions: while the drawing is being made there is nothing for it to open.
+  bt_show_image.hide();
   draw_manager.tempFunctionContinuar = [this] {
-    bt_show_image.setInteractable(true);
+    bt_show_image.show();
     SiguientePregunta();
   };
   draw_manager.ResetDibujo();

@@ -176,6 +176,7 @@ TEST_F(DrawingStep, FinishesOnceAndOnlyWhenConfirmed) {
   driver.tap("No");
   EXPECT_GT(ink({0.5F, 0.5F}), 1);
   EXPECT_FALSE(driver.shown("txt_pregunta"));
+  EXPECT_FALSE(driver.shown("bt_show_image")) << "there is no drawing to open yet";
 
   // A finger that was already on the button asks again when it lifts, under the open pop-up.
   driver.touch(1, driver.get("bt_seguir").center());
@@ -185,6 +186,7 @@ TEST_F(DrawingStep, FinishesOnceAndOnlyWhenConfirmed) {
   driver.wait(1);
   EXPECT_EQ(driver.text("txt_paginacion"), "1/9");
   EXPECT_FALSE(driver.shown("popup_yes"));
+  EXPECT_TRUE(driver.get("bt_show_image").enabled);
 }
 
 TEST_F(DrawingStep, AFinishedDrawingCanOnlyBeLookedAt) {
