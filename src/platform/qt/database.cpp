@@ -5,11 +5,15 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <array>
+#include <map>
 #include <utility>
 
 #include "platform/digits.h"
+#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/salvage.h"
 #include "platform/unicode.h"
 
 namespace platform {
@@ -68,10 +72,22 @@ const std::array<std::pair<const char*, Value>, std::variant_size_v<Value>> kKin
     {"bools", std::vector<bool>()},
 }};
 
-std::optional<Value> decodeRow(const QString& kind, const std::string& text) {
+std::optional<Value> decodeRow(const std::string& kind, const std::string& text) {
   for (auto [name, value] : kKinds)
     if (kind == name && std::visit([&](auto& held) { return decode(text, held); }, value)) return value;
   return std::nullopt;
+}
+
+/// A row of a damaged file passes for one of ours by its shape: a key in UTF-8, a kind that we name, a value.
+bool isEntry(const SalvagedRow& row) {
+  if (row.fields.size() != 3) return false;
+  const StoredField& key = row.fields[0];
+  const StoredField& kind = row.fields[1];
+  const StoredField::Type value = row.fields[2].type;
+  return key.type == StoredField::kText && utf8::encode(utf8::decode(key.bytes)) == key.bytes &&
+         kind.type == StoredField::kText &&
+         std::ranges::any_of(kKinds, [&](const auto& known) { return kind.bytes == known.first; }) &&
+         (value == StoredField::kText || value == StoredField::kBlob);
 }
 
 /// Whether the fault is in the file itself, as opposed to a lock, a permission or the disk.
@@ -98,15 +114,21 @@ class Database final : public Store::Disk {
   Store::Values read() override {
     Store::Values values;
     writable_ = true;
-    if (!QFile::exists(path_)) return values;
+    if (!QFile::exists(path_)) return unsaved_;
     const QSqlError error = readInto(values);
     if (!error.isValid()) return values;
     report("Cannot read", error.text());
     const bool forbidden = !sql_.isOpen() && sql_.isValid();
     sql_.close();
     // Progress that we could not see must not be replaced by what grows from the defaults.
-    writable_ = (isDamage(error) || forbidden) && setAside();
-    return {};
+    writable_ = false;
+    if (!isDamage(error) && !forbidden) return {};
+    values = salvage();
+    writable_ = setAside();
+    // At once, so that another fault or a kill cannot lose them a second time.
+    unsaved_ = values;
+    if (writable_ && !values.empty()) write({});
+    return values;
   }
 
   bool write(const Store::Values& changes) override {
@@ -114,8 +136,13 @@ class Database final : public Store::Disk {
       report("Cannot save to", "it could not be read");
       return false;
     }
-    const QSqlError error = transact(changes);
-    if (!error.isValid()) return true;
+    Store::Values all = changes;
+    all.insert(unsaved_.begin(), unsaved_.end());
+    const QSqlError error = transact(all);
+    if (!error.isValid()) {
+      unsaved_.clear();
+      return true;
+    }
     report("Cannot save to", error.text());
     // This rolls back, and the next attempt finds the file as it is by then.
     sql_.close();
@@ -141,7 +168,8 @@ class Database final : public Store::Disk {
     if (!query.exec("SELECT key, kind, value FROM entries")) return query.lastError();
     while (query.next()) {
       const QString key = query.value(0).toString();
-      if (auto value = decodeRow(query.value(1).toString(), query.value(2).toByteArray().toStdString())) {
+      if (auto value = decodeRow(query.value(1).toString().toStdString(),
+                                 query.value(2).toByteArray().toStdString())) {
         values[key.toStdString()] = std::move(*value);
       } else {
         report("Skipping a damaged value in", key);
@@ -168,6 +196,28 @@ class Database final : public Store::Disk {
     return query.lastError();
   }
 
+  /// For each key, the newest of its rows that can still be read, if its value is sound.
+  Store::Values salvage() const {
+    const std::string bytes = readFile(path_.toStdString()).value_or("");
+    const std::vector<SalvagedRow> rows = salvageRows(bytes, "entries");
+    std::map<std::string, const SalvagedRow*> newest;
+    for (const SalvagedRow& row : rows) {
+      if (!isEntry(row)) continue;
+      const SalvagedRow*& held = newest[row.fields[0].bytes];
+      if (!held || held->rowid < row.rowid) held = &row;
+    }
+    Store::Values values;
+    for (const auto& [key, row] : newest) {
+      if (auto value = decodeRow(row->fields[1].bytes, row->fields[2].bytes))
+        values[key] = std::move(*value);
+      else
+        report("Skipping a damaged value in", QString::fromStdString(key));
+    }
+    log("Kept " + std::to_string(values.size()) + " values that could still be read in " +
+        path_.toStdString());
+    return values;
+  }
+
   bool setAside() {
     QString aside;
     for (int n = 1; aside.isEmpty() || QFile::exists(aside); ++n)
@@ -181,6 +231,8 @@ class Database final : public Store::Disk {
   QString path_;
   QSqlDatabase sql_;
   bool writable_ = true;
+  /// Values kept from a damaged file, until they reach the new one.
+  Store::Values unsaved_;
 };
 
 }  // namespace

@@ -1,0 +1,149 @@
+// A damaged store file keeps every row that lies on pages that can still be read, and nothing else, as
+// SQLite's own recovery would.
+#include "platform/salvage.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/database.h"
+#include "platform/files.h"
+#include "support/Recovery.h"
+#include "support/TestDevice.h"
+
+namespace {
+
+using platform::openDatabase;
+using platform::readFile;
+using platform::SalvagedRow;
+using platform::salvageRows;
+using platform::Store;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+constexpr std::size_t kPage = 4096;
+
+/// Like the app's: many small values, some lists, and the user's tests, each a record of several KB.
+Store::Values played(int round) {
+  Store::Values values;
+  for (int i = 0; i < 120; ++i) values["test" + std::to_string(i)] = (i * 7) + round;
+  for (int i = 0; i < 20; ++i) values["visto" + std::to_string(i)] = std::vector<bool>(40 + i, i % 2 == 0);
+  values["niveles"] = std::vector<int>(300, round);
+  values["volumen"] = 0.25F * static_cast<float>(round);
+  for (int slot = 0; slot < 6; ++slot)
+    values["personalizado" + std::to_string(slot)] =
+        "{\"titulo\":\"Test " + std::to_string(slot) + "\",\"preguntas\":\"" +
+        std::string(2500 + (900 * slot) + (40 * round), static_cast<char>('a' + slot + round)) + "\"}";
+  return values;
+}
+
+std::string noise(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+class SalvageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Written in several commits, as the app writes, so that pages split and are freed.
+    for (int round = 1; round <= 3; ++round) ASSERT_TRUE(openDatabase(file)->write(played(round)));
+    sound = readFile(file).value();
+    values = openDatabase(file)->read();
+    rows = salvageRows(sound, "entries");
+  }
+
+  /// What the store reads of the file once it is damaged so.
+  Store::Values readDamaged(const std::string& bytes) {
+    std::ofstream(damaged, std::ios::binary) << bytes;
+    return openDatabase(damaged)->read();
+  }
+
+  /// The values of the rows that lie wholly on these pages.
+  [[nodiscard]] Store::Values onPages(const std::function<bool(std::uint32_t)>& sound) const {
+    Store::Values kept;
+    for (const SalvagedRow& row : rows) {
+      const std::string& key = row.fields.at(0).bytes;
+      if (std::ranges::all_of(row.pages, sound)) kept[key] = values.at(key);
+    }
+    return kept;
+  }
+
+  TestDevice device;
+  std::string file = device.folder() + "/store.db";
+  std::string damaged = device.folder() + "/damaged.db";
+  std::string sound;
+  Store::Values values;
+  std::vector<SalvagedRow> rows;
+};
+
+TEST_F(SalvageTest, ASoundFileGivesEveryRowOnce) {
+  ASSERT_GT(sound.size() / kPage, 9);
+  std::map<std::string, Store::Value> found;
+  for (const SalvagedRow& row : rows) {
+    ASSERT_EQ(row.fields.size(), 3);
+    EXPECT_TRUE(found.emplace(row.fields[0].bytes, values.at(row.fields[0].bytes)).second)
+        << row.fields[0].bytes;
+    EXPECT_EQ(row.fields[2].type, platform::StoredField::kBlob);
+  }
+  EXPECT_EQ(found.size(), values.size());
+  EXPECT_TRUE(std::ranges::any_of(rows, [](const SalvagedRow& row) { return row.pages.size() > 1; }));
+}
+
+TEST_F(SalvageTest, ADamagedFileKeepsTheRowsOnItsSoundPagesAsSqliteRecoversThem) {
+  const auto pages = static_cast<std::uint32_t>(sound.size() / kPage);
+  struct Damage {
+    std::string name;
+    std::string bytes;
+    std::function<bool(std::uint32_t)> sound;
+    /// SQLite does not open a file whose header gives a format that it does not know.
+    bool sqliteOpens = true;
+  };
+  std::vector<Damage> damages;
+  for (std::uint32_t page = 1; page <= pages; ++page) {
+    std::string bytes = sound;
+    bytes.replace((page - 1) * kPage, kPage, noise(kPage, page));
+    // The first page holds only the list of tables: its rows are found all the same.
+    damages.push_back({"page " + std::to_string(page) + " is noise", bytes,
+                       [page](std::uint32_t held) { return page == 1 || held != page; }, page != 1});
+  }
+  for (const std::size_t spoilt : {18, 100}) {
+    std::string header = sound;
+    header.replace(0, spoilt, noise(spoilt, 0));
+    damages.push_back({"the first " + std::to_string(spoilt) + " bytes are noise", header,
+                       [](std::uint32_t) { return true; }, spoilt < 19});
+  }
+  for (const std::size_t end : {kPage * 3, (kPage * 5) + 100}) {
+    damages.push_back({"it ends at " + std::to_string(end), sound.substr(0, end),
+                       [end](std::uint32_t page) { return page * kPage <= end; }});
+  }
+
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    device.logs.clear();
+    const Store::Values kept = readDamaged(damage.bytes);
+    // SQLite does not look into the free pages.
+    if (!std::filesystem::exists(damaged + ".damaged-1")) {
+      EXPECT_EQ(kept, values);
+      continue;
+    }
+    const Store::Values sound = onPages(damage.sound);
+    EXPECT_EQ(kept, sound);
+    // The damaged file is kept as it was, and what was kept is in the new file already.
+    ASSERT_TRUE(readFile(damaged + ".damaged-1") == damage.bytes);
+    EXPECT_THAT(device.logs, Contains(HasSubstr("Set aside")));
+    EXPECT_EQ(openDatabase(damaged)->read(), kept);
+    // SQLite's recovery also takes rows whose overflow pages were overwritten, with the noise as their
+    // values.
+    const auto recovered = recoveredBySqlite(damaged + ".damaged-1");
+    EXPECT_EQ(recovered.has_value(), damage.sqliteOpens);
+    EXPECT_THAT(recovered.value_or(sound), IsSupersetOf(sound));
+    std::filesystem::remove(damaged + ".damaged-1");
+  }
+}
+
+}  // namespace
