@@ -7,8 +7,9 @@
 
 namespace platform {
 
-/// A store's values in an SQLite file, made by the first write. Never fails: trouble is logged. A damaged file is
-/// set aside as "<path>.damaged-N", and the values that can still be read in it go into a new one at once.
+/// A store's values in an SQLite file, made by the first write. Never fails: trouble is logged. A damaged
+/// file is set aside as "<path>.damaged-N", and the values that can still be read in it go into a new one at
+/// once.
 std::unique_ptr<Store::Disk> openDatabase(const std::string& path);
 
 }  // namespace platform

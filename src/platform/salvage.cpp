@@ -100,7 +100,7 @@ class Reader {
       : file_(file), pageSize_(pageSize), usable_(pageSize - reserved), count_(file.size() / pageSize) {}
 
   std::vector<SalvagedRow> rows(std::string_view table) {
-    const bool intact = file_.starts_with(kMagic);
+    const bool intact = file_.size() >= kHeaderSize && file_.starts_with(kMagic);
     if (intact) readFreelist();
     std::vector<SalvagedRow> schema;
     walk(1, 0, schema);
@@ -256,16 +256,16 @@ class Reader {
 }  // namespace
 
 std::vector<SalvagedRow> salvageRows(std::string_view file, std::string_view table) {
+  std::vector<SalvagedRow> best;
   if (file.size() >= kHeaderSize && file.starts_with(kMagic)) {
     std::uint32_t size = bigEndian(file, 16, 2);
     if (size == 1) size = kLargestPage;
     const auto reserved = static_cast<std::uint8_t>(file[20]);
     if (std::has_single_bit(size) && size >= kSmallestPage && size <= kLargestPage &&
         size - reserved >= kSmallestUsable)
-      return Reader(file, size, reserved).rows(table);
+      best = Reader(file, size, reserved).rows(table);
   }
-  // With the header gone, the right page size is the one under which the pages make sense.
-  std::vector<SalvagedRow> best;
+  // A spoilt header gives no page size or a wrong one: the right one is that under which the most rows read.
   for (std::uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
     std::vector<SalvagedRow> rows = Reader(file, size, 0).rows(table);
     if (rows.size() > best.size()) best = std::move(rows);

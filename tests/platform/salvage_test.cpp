@@ -51,7 +51,10 @@ class SalvageTest : public testing::Test {
  protected:
   void SetUp() override {
     // Written in several commits, as the app writes, so that pages split and are freed.
-    for (int round = 1; round <= 3; ++round) ASSERT_TRUE(openDatabase(file)->write(played(round)));
+    for (int round = 1; round <= 3; ++round) {
+      older = readFile(file).value_or("");
+      ASSERT_TRUE(openDatabase(file)->write(played(round)));
+    }
     sound = readFile(file).value();
     values = openDatabase(file)->read();
     rows = salvageRows(sound, "entries");
@@ -76,6 +79,8 @@ class SalvageTest : public testing::Test {
   TestDevice device;
   std::string file = device.folder() + "/store.db";
   std::string damaged = device.folder() + "/damaged.db";
+  /// As it was before the last commit.
+  std::string older;
   std::string sound;
   Store::Values values;
   std::vector<SalvagedRow> rows;
@@ -144,6 +149,14 @@ TEST_F(SalvageTest, ADamagedFileKeepsTheRowsOnItsSoundPagesAsSqliteRecoversThem)
     EXPECT_THAT(recovered.value_or(sound), IsSupersetOf(sound));
     std::filesystem::remove(damaged + ".damaged-1");
   }
+}
+
+TEST_F(SalvageTest, AnOlderCopyOfARowNeverWinsOverTheNewerOne) {
+  // The pages of an older state of the file, which no tree reaches, and a first page that tells nothing.
+  std::string bytes = sound + older.substr(kPage);
+  bytes.replace(0, kPage, noise(kPage, 1));
+  ASSERT_NE(played(2), values);
+  EXPECT_EQ(readDamaged(bytes), values);
 }
 
 }  // namespace
