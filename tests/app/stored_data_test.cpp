@@ -17,6 +17,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/lists.h"
+#include "platform/salvage.h"
 #include "support/Monkey.h"
 #include "support/TemporaryFolder.h"
 #include "support/Unprivileged.h"
@@ -216,6 +217,64 @@ TEST_F(StoredData, AFileCutShortOrFullOfNoiseSparesTheAppAndTheOtherFile) {
     EXPECT_EQ(onDisk().size(), store().values().size()) << "progress is stored again";
     EXPECT_THAT(onDisk("game-services.db"), Not(IsEmpty()));
     driver.restart();
+  }
+}
+
+TEST_F(StoredData, ADamagedFileKeepsTheRowsOnItsSoundPages) {
+  playALittle();
+  for (int slot = 1; slot < almacen::RANURAS; ++slot) editCustomTest(slot, "Otro");
+  driver.restart();
+  for (const std::string file : {"store.db", "game-services.db"}) {
+    const fs::path path = folder.path() / file;
+    const std::string bytes = platform::readFile(path).value();
+    const Store::Values sound = onDisk(file);
+    const std::vector<platform::SalvagedRow> rows = platform::salvageRows(bytes, "entries");
+    const std::size_t page =
+        (static_cast<std::uint8_t>(bytes[16]) << 8) | static_cast<std::uint8_t>(bytes[17]);
+    const auto pages = static_cast<std::uint32_t>(bytes.size() / page);
+    ASSERT_EQ(rows.size(), sound.size());
+    // A page that some rows lie on and others do not, or else one that holds none; the header; the second
+    // half.
+    const auto onPage = [&](std::uint32_t page) {
+      return std::ranges::count_if(rows, [&](const auto& row) { return contains(row.pages, page); });
+    };
+    std::uint32_t leaf = pages;
+    for (std::uint32_t page = 2; page < pages; ++page)
+      if (onPage(page) > 0 && onPage(page) < count(rows)) leaf = page;
+    std::string noisyLeaf = bytes;
+    std::string noisyHeader = bytes;
+    std::mt19937 random(1);
+    for (std::size_t i = 0; i < page; ++i) noisyLeaf[((leaf - 1) * page) + i] = static_cast<char>(random());
+    for (std::size_t i = 0; i < 100; ++i) noisyHeader[i] = static_cast<char>(random());
+    const std::vector<std::tuple<std::string, std::string, std::function<bool(std::uint32_t)>>> damages{
+        {"page " + std::to_string(leaf) + " of " + std::to_string(pages) + " is noise", noisyLeaf,
+         [leaf](std::uint32_t held) { return held != leaf; }},
+        {"the header is noise", noisyHeader, [](std::uint32_t) { return true; }},
+        {"it is cut short", bytes.substr(0, (pages / 2 + 1) * page),
+         [pages](std::uint32_t held) { return held <= (pages / 2) + 1; }},
+    };
+    for (const auto& [damage, damaged, soundPage] : damages) {
+      SCOPED_TRACE(file + ": " + damage);
+      Store::Values kept;
+      for (const platform::SalvagedRow& row : rows)
+        if (std::ranges::all_of(row.pages, soundPage))
+          kept[row.fields[0].bytes] = sound.at(row.fields[0].bytes);
+      ASSERT_FALSE(kept.empty());
+      std::ofstream(path, std::ios::binary) << damaged;
+
+      openEveryScreen();
+      EXPECT_TRUE(platform::readFile(path.string() + ".damaged-1") == damaged);
+      if (file == "store.db") {
+        EXPECT_THAT(store().values(), IsSupersetOf(kept));
+        if (kept.contains("testPersonalizado2v2")) {
+          EXPECT_EQ(almacen::cargar(0).testTitle, "Mío");
+        }
+      }
+      EXPECT_THAT(onDisk(file), IsSupersetOf(kept));
+      driver.restart();
+      std::ofstream(path, std::ios::binary) << bytes;
+      fs::remove(path.string() + ".damaged-1");
+    }
   }
 }
 
