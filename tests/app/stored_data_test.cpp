@@ -266,7 +266,7 @@ TEST_F(StoredData, ADamagedFileKeepsTheRowsOnItsSoundPages) {
       EXPECT_TRUE(platform::readFile(path.string() + ".damaged-1") == damaged);
       if (file == "store.db") {
         EXPECT_THAT(store().values(), IsSupersetOf(kept));
-        if (kept.contains("testPersonalizado2v2")) {
+        if (kept.contains("testPersonalizado1v2")) {
           EXPECT_EQ(almacen::cargar(0).testTitle, "Mío");
         }
       }
