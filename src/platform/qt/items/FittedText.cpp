@@ -6,6 +6,8 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <utility>
 
 #include "platform/qt/items/Box.h"
@@ -23,6 +25,51 @@ QString toHtml(const std::vector<ui::Run>& runs, double shrink, int smallest) {
     html += "\">" + QString::fromStdString(run.text).toHtmlEscaped().replace('\n', "<br>") + "</span>";
   }
   return html;
+}
+
+/// A styled text laid out as the body lays it out, in one pass where the body makes several for every
+/// property that changes: for a long text, that costs more than the rest of a screen.
+class Draft {
+ public:
+  Draft(const QString& html, const QFont& font, const QTextOption& option) {
+    document_.setDocumentMargin(0);
+    document_.setDefaultFont(font);
+    document_.setDefaultTextOption(option);
+    document_.setHtml(html);
+  }
+
+  QSizeF at(qreal width) {
+    document_.setTextWidth(width);
+    if (document_.defaultTextOption().wrapMode() == QTextOption::NoWrap && document_.idealWidth() >= width)
+      document_.setTextWidth(document_.idealWidth());
+    return document_.size();
+  }
+
+  /// The width of its widest line when it is laid out in no room, which is that of its widest word.
+  qreal narrowest() {
+    document_.setTextWidth(0);
+    return document_.idealWidth();
+  }
+
+  qreal naturalWidth() {
+    document_.setTextWidth(-1);
+    return document_.idealWidth();
+  }
+
+ private:
+  QTextDocument document_;
+};
+
+/// The largest size from `low` up to `high` that fits, or `low`.
+int largestFitting(int low, int high, const std::function<bool(int)>& fits) {
+  while (low < high) {
+    const int middle = (low + high + 1) / 2;
+    if (fits(middle))
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  return low;
 }
 
 }  // namespace
@@ -52,13 +99,20 @@ void FittedText::itemChange(ItemChange change, const ItemChangeData& data) {
   if (change == ItemVisibleHasChanged && data.boolValue && stale_) polish();
 }
 
-void FittedText::present(const std::vector<ui::Run>& runs, int size) {
+QFont FittedText::fontAt(int size) const {
   QFont font("Nunito");
   font.setPixelSize(size);
   font.setWeight(bold_ ? QFont::ExtraBold : QFont::DemiBold);
   font.setHintingPreference(QFont::PreferNoHinting);
-  body_->setProperty("font", font);
+  return font;
+}
 
+QString FittedText::richText(const std::vector<ui::Run>& runs, int size) const {
+  return toHtml(runs, static_cast<double>(size) / size_, min_size_);
+}
+
+void FittedText::present(const std::vector<ui::Run>& runs, int size) {
+  body_->setProperty("font", fontAt(size));
   const bool rich = std::ranges::any_of(runs, &ui::Run::styled);
   const int format = rich ? Qt::RichText : Qt::PlainText;
   if (body_->property("textFormat").toInt() != format) {
@@ -66,7 +120,7 @@ void FittedText::present(const std::vector<ui::Run>& runs, int size) {
     body_->setProperty("text", QString());
     body_->setProperty("textFormat", format);
   }
-  body_->setProperty("text", rich ? toHtml(runs, static_cast<double>(size) / size_, min_size_) : shownText());
+  body_->setProperty("text", rich ? richText(runs, size) : shownText());
 }
 
 bool FittedText::fits() const {
@@ -78,11 +132,13 @@ void FittedText::updatePolish() {
   if (!stale_ || !body_ || !isVisible()) return;
   const auto runs = plain_ ? std::vector<ui::Run>() : ui::parseMarkup(text_.toStdString());
   const int largest = std::max(size_, min_size_);
+  if (std::ranges::any_of(runs, &ui::Run::styled)) return fitStyled(runs, largest);
 
   body_->setProperty("wrapMode", wraps_ ? QTextOption::WordWrap : QTextOption::NoWrap);
   present(runs, largest);
   setImplicitWidth(std::ceil(body_->implicitWidth()) + gutter_);
   body_->setWidth(std::max(1.0, width() - gutter_));
+  sized_ = true;
   // A word wider than the box is cut only as the last resort, but the height asked for allows for it.
   const bool overflows = wraps_ && body_->property("contentWidth").toReal() > body_->width() + 0.5;
   if (overflows) body_->setProperty("wrapMode", QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -99,17 +155,63 @@ void FittedText::updatePolish() {
   underline(runs);
 }
 
-void FittedText::shrink(const std::vector<ui::Run>& runs, int largest) {
-  int low = min_size_;
-  for (int high = largest - 1; low < high;) {
-    const int middle = (low + high + 1) / 2;
-    present(runs, middle);
-    if (fits())
-      low = middle;
-    else
-      high = middle - 1;
+// The same steps as for a plain text, taken on drafts: the body lays the text out only at the size chosen.
+void FittedText::fitStyled(const std::vector<ui::Run>& runs, int largest) {
+  QTextOption option(Qt::Alignment(body_->property("effectiveHorizontalAlignment").toInt() |
+                                   body_->property("verticalAlignment").toInt()));
+  option.setUseDesignMetrics(body_->property("renderType").toInt() == 0);
+  std::map<std::pair<int, int>, QSizeF> drafts;
+  const auto draft = [&](int size, QTextOption::WrapMode wrap) {
+    option.setWrapMode(wrap);
+    return Draft(richText(runs, size), fontAt(size), option);
+  };
+
+  QTextOption::WrapMode wrap = wraps_ ? QTextOption::WordWrap : QTextOption::NoWrap;
+  // Until the body has a width of its own, it lays its lines out in the width that they took before, and
+  // that starts from none.
+  const qreal natural = sized_ ? draft(largest, wrap).naturalWidth() : draft(largest, wrap).narrowest();
+  setImplicitWidth(std::ceil(natural) + gutter_);
+  const qreal room = std::max(1.0, width() - gutter_);
+  const auto shape = [&](int size) {
+    const auto [entry, added] = drafts.try_emplace({size, wrap});
+    if (added) entry->second = draft(size, wrap).at(room);
+    return entry->second;
+  };
+  const auto fits = [&](int size) {
+    const QSizeF shaped = shape(size);
+    return shaped.height() <= height() + 0.5 && shaped.width() <= room + 0.5;
+  };
+  // A long text that scrolls fits at no size, which its smallest tells at once.
+  const auto shrunk = [&] {
+    return fits(min_size_) ? largestFitting(min_size_, largest - 1, fits) : min_size_;
+  };
+
+  // A word wider than the box is cut only as the last resort, but the height asked for allows for it.
+  const bool overflows = wraps_ && shape(largest).width() > room + 0.5;
+  if (overflows) wrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
+  setImplicitHeight(std::ceil(shape(largest).height()));
+  if (overflows) wrap = QTextOption::WordWrap;
+  stale_ = false;
+  int size = fits(largest) ? largest : shrunk();
+  if (wraps_ && shape(size).width() > room + 0.5) {
+    // Since the word must be cut at any size, the text need not stay at its smallest.
+    wrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    size = fits(largest) ? largest : shrunk();
   }
-  present(runs, low);
+  body_->setWidth(room);
+  sized_ = true;
+  body_->setProperty("wrapMode", wrap);
+  present(runs, size);
+  underline(runs);
+}
+
+void FittedText::shrink(const std::vector<ui::Run>& runs, int largest) {
+  present(runs, min_size_);
+  if (!fits()) return;
+  present(runs, largestFitting(min_size_, largest - 1, [&](int size) {
+            present(runs, size);
+            return fits();
+          }));
 }
 
 // Qt's own underline is one unit thick. On a canvas scaled down, the software renderer loses it and leaves a

@@ -43,7 +43,10 @@ class FittedText : public Control {
 
  private:
   void invalidate();
+  [[nodiscard]] QFont fontAt(int size) const;
+  [[nodiscard]] QString richText(const std::vector<ui::Run>& runs, int size) const;
   void present(const std::vector<ui::Run>& runs, int size);
+  void fitStyled(const std::vector<ui::Run>& runs, int largest);
   void shrink(const std::vector<ui::Run>& runs, int largest);
   void underline(const std::vector<ui::Run>& runs);
   [[nodiscard]] bool fits() const;
@@ -59,6 +62,8 @@ class FittedText : public Control {
   /// Children of the body.
   std::vector<Box*> underlines_;
   bool stale_ = true;
+  /// Whether the body has been given a width.
+  bool sized_ = false;
 };
 
 }  // namespace platform::qt
