@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <mutex>
+#include <vector>
 
 #include "platform/qt/resources.h"
 
@@ -28,19 +29,44 @@ void multiply(QImage& image, const QColor& tint) {
   }
 }
 
+QString keyOf(const Raster& raster) {
+  return QString("%1 %2 %3 %4")
+      .arg(raster.path)
+      .arg(raster.pixels.width())
+      .arg(raster.pixels.height())
+      .arg(raster.tint.rgba());
+}
+
+QImage draw(const Raster& raster) {
+  QImage image(raster.pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  QSvgRenderer(":/pictures/" + raster.path + ".svg").render(&painter);
+  painter.end();
+  if (raster.tint != Qt::white) multiply(image, raster.tint);
+  return image;
+}
+
+QCache<QString, QImage>& cache() {
+  static QCache<QString, QImage> images(kCacheBytes);
+  return images;
+}
+
 /// Qt hands pieces of every larger shape to its thread pool and waits for them, which takes longer than the
 /// painting. It does not when the painter is itself in the pool.
-QImage draw(const QString& file, QSize pixels) {
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+std::vector<QImage> drawInPool(const std::vector<Raster>& rasters) {
+  mountResources();
+  std::vector<QImage> images(rasters.size());
   QSemaphore done;
-  QThreadPool::globalInstance()->start([&] {
-    const QSemaphoreReleaser releaser(done);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(file).render(&painter);
-  });
-  done.acquire();
-  return image;
+  for (std::size_t i = 0; i < rasters.size(); ++i) {
+    QThreadPool::globalInstance()->start([&, i] {
+      const QSemaphoreReleaser releaser(done);
+      images[i] = draw(rasters[i]);
+    });
+  }
+  done.acquire(static_cast<int>(rasters.size()));
+  drawn += static_cast<int>(rasters.size());
+  return images;
 }
 
 }  // namespace
@@ -48,17 +74,28 @@ QImage draw(const QString& file, QSize pixels) {
 QImage rasterise(const QString& path, QSize pixels, const QColor& tint) {
   if (pixels.isEmpty()) return {};
   const std::scoped_lock lock(mutex);
-  static QCache<QString, QImage> cache(kCacheBytes);
-  const QString key =
-      QString("%1 %2 %3 %4").arg(path).arg(pixels.width()).arg(pixels.height()).arg(tint.rgba());
-  if (const QImage* cached = cache.object(key)) return *cached;
-
-  mountResources();
-  QImage image = draw(":/pictures/" + path + ".svg", pixels);
-  if (tint != Qt::white) multiply(image, tint);
-  ++drawn;
-  cache.insert(key, new QImage(image), image.sizeInBytes());
+  const Raster raster{path, pixels, tint};
+  const QString key = keyOf(raster);
+  if (const QImage* cached = cache().object(key)) return *cached;
+  QImage image = drawInPool({raster}).front();
+  cache().insert(key, new QImage(image), image.sizeInBytes());
   return image;
+}
+
+void rasteriseAll(const std::vector<Raster>& rasters) {
+  const std::scoped_lock lock(mutex);
+  std::vector<Raster> missing;
+  QStringList keys;
+  for (const Raster& raster : rasters) {
+    const QString key = keyOf(raster);
+    if (raster.pixels.isEmpty() || keys.contains(key) || cache().contains(key)) continue;
+    missing.push_back(raster);
+    keys.append(key);
+  }
+  if (missing.size() < 2) return;
+  std::vector<QImage> images = drawInPool(missing);
+  for (std::size_t i = 0; i < images.size(); ++i)
+    cache().insert(keys[static_cast<qsizetype>(i)], new QImage(images[i]), images[i].sizeInBytes());
 }
 
 int rasterisedCount() {

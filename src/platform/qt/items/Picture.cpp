@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <set>
 
 #include "platform/qt/items/PaintedNode.h"
 #include "platform/qt/raster.h"
@@ -30,11 +31,45 @@ void paint(QPainter& painter, const QRectF& target, const QImage& image, const Q
   }
 }
 
+/// The pictures that will be asked for their look when the frame is drawn.
+std::set<Picture*>& pending() {
+  static std::set<Picture*> pictures;
+  return pictures;
+}
+
 }  // namespace
 
 Picture::Picture(QQuickItem* parent) : Control(parent, "picture") {
   setFlag(ItemHasContents);
-  connect(this, &Picture::lookChanged, this, &QQuickItem::update);
+  pending().insert(this);
+  connect(this, &Picture::lookChanged, this, &Picture::redraw);
+}
+
+Picture::~Picture() { pending().erase(this); }
+
+void Picture::redraw() {
+  pending().insert(this);
+  update();
+}
+
+// A screen that comes into view shows many pictures at once, and the cores can draw them side by side.
+void Picture::drawPending() {
+  std::vector<Raster> rasters;
+  for (const Picture* picture : pending())
+    if (picture->isVisible() && inView(picture))
+      if (auto raster = picture->raster()) rasters.push_back(*std::move(raster));
+  rasteriseAll(rasters);
+}
+
+std::optional<Raster> Picture::raster() const {
+  if (!sprite_ || !window()) return std::nullopt;
+  const qreal density = Zoom::of(this) * window()->effectiveDevicePixelRatio();
+  return Raster{QString::fromStdString(sprite_.path), wholePixels(drawnSize() * density), color_};
+}
+
+QSizeF Picture::drawnSize() const {
+  return QSizeF(sprite_.size.x, sprite_.size.y)
+      .scaled(size(), covers_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
 }
 
 void Picture::setSource(const QString& source) {
@@ -42,37 +77,43 @@ void Picture::setSource(const QString& source) {
   source_ = source;
   sprite_ = loadSprite(source.toStdString());
   setImplicitSize(sprite_.size.x, sprite_.size.y);
-  update();
+  redraw();
   Q_EMIT sourceChanged();
 }
 
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {
   Control::geometryChange(now, before);
-  if (now.size() != before.size()) update();
+  if (now.size() != before.size()) redraw();
 }
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
   Control::itemChange(change, data);
-  if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged) update();
+  if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged) redraw();
+  if (change == ItemSceneChange && data.window && !data.window->property("drawsPending").toBool()) {
+    data.window->setProperty("drawsPending", true);
+    connect(data.window, &QQuickWindow::beforeSynchronizing, data.window, &Picture::drawPending,
+            Qt::DirectConnection);
+  }
 }
 
 void Picture::drawOnceInView() {
   if (isVisible() && !inView(this)) return;
   disconnect(sender(), nullptr, this, nullptr);
-  update();
+  redraw();
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+  pending().erase(this);
   delete old;
   if (!sprite_ || !isVisible()) return nullptr;
   if (!inView(this)) {
     connect(window(), &QQuickWindow::afterAnimating, this, &Picture::drawOnceInView, Qt::UniqueConnection);
     return nullptr;
   }
-  const QSizeF drawn = QSizeF(sprite_.size.x, sprite_.size.y)
-                           .scaled(size(), covers_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+  const QSizeF drawn = drawnSize();
   const qreal density = Zoom::of(this) * window()->effectiveDevicePixelRatio();
-  QImage image = rasterise(QString::fromStdString(sprite_.path), wholePixels(drawn * density), color_);
+  const Raster wanted = *raster();
+  QImage image = rasterise(wanted.path, wanted.pixels, wanted.tint);
   if (image.isNull()) return nullptr;
   if (mirrored_) image = image.mirrored(true, false);
 
@@ -100,7 +141,10 @@ Zoom::Zoom(QQuickItem* parent) : QQuickItem(parent) {
   setTransformOrigin(TopLeft);
   connect(this, &QQuickItem::scaleChanged, this, [this] {
     forEachShown(this, [](QQuickItem* item) {
-      if (item->flags().testFlag(ItemHasContents)) item->update();
+      if (auto* picture = qobject_cast<Picture*>(item))
+        picture->redraw();
+      else if (item->flags().testFlag(ItemHasContents))
+        item->update();
     });
   });
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <optional>
 
 #include "platform/pictures.h"
 #include "platform/qt/items/Control.h"
+#include "platform/qt/raster.h"
 
 namespace platform::qt {
 
@@ -22,11 +24,14 @@ class Picture : public Control {
 
  public:
   explicit Picture(QQuickItem* parent = nullptr);
+  ~Picture() override;
 
   [[nodiscard]] QString source() const { return source_; }
   void setSource(const QString& source);
   [[nodiscard]] const Sprite& sprite() const { return sprite_; }
   [[nodiscard]] bool missing() const { return !sprite_ && !(optional_ && source_.isEmpty()); }
+  /// Asks for the picture to be drawn again with the frame.
+  void redraw();
 
  Q_SIGNALS:
   void sourceChanged();
@@ -40,6 +45,10 @@ class Picture : public Control {
  private:
   /// A picture that is scrolled or slid away costs nothing until it comes into view.
   void drawOnceInView();
+  static void drawPending();
+  /// What the picture is drawn from at the size at which it reaches the glass.
+  [[nodiscard]] std::optional<Raster> raster() const;
+  [[nodiscard]] QSizeF drawnSize() const;
 
   QString source_;
   Sprite sprite_;
