@@ -37,14 +37,12 @@ QString keyOf(const Raster& raster) {
       .arg(raster.tint.rgba());
 }
 
-QImage draw(const Raster& raster) {
-  QImage image(raster.pixels, QImage::Format_ARGB32_Premultiplied);
+void draw(const Raster& raster, QImage& image) {
   image.fill(Qt::transparent);
   QPainter painter(&image);
   QSvgRenderer(":/pictures/" + raster.path + ".svg").render(&painter);
   painter.end();
   if (raster.tint != Qt::white) multiply(image, raster.tint);
-  return image;
 }
 
 QCache<QString, QImage>& cache() {
@@ -56,12 +54,15 @@ QCache<QString, QImage>& cache() {
 /// painting. It does not when the painter is itself in the pool.
 std::vector<QImage> drawInPool(const std::vector<Raster>& rasters) {
   mountResources();
-  std::vector<QImage> images(rasters.size());
+  // Made here, since memory that a thread of the pool takes stays with that thread's heap once freed.
+  std::vector<QImage> images;
+  for (const Raster& raster : rasters)
+    images.emplace_back(raster.pixels, QImage::Format_ARGB32_Premultiplied);
   QSemaphore done;
   for (std::size_t i = 0; i < rasters.size(); ++i) {
     QThreadPool::globalInstance()->start([&, i] {
       const QSemaphoreReleaser releaser(done);
-      images[i] = draw(rasters[i]);
+      draw(rasters[i], images[i]);
     });
   }
   done.acquire(static_cast<int>(rasters.size()));
