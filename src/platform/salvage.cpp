@@ -173,6 +173,8 @@ class Reader {
 
   void readCells(std::uint32_t number, const std::vector<std::size_t>& offsets,
                  std::vector<SalvagedRow>& rows) {
+    // Cells of a sound page never overlap; those of a crafted one could repeat one cell many times over.
+    std::vector<std::pair<std::size_t, std::size_t>> taken;
     for (const std::size_t offset : offsets) {
       SalvagedRow row;
       row.pages.push_back(number);
@@ -182,39 +184,54 @@ class Reader {
       const auto rowid = varint(bytes, at);
       if (!size || !rowid || *size < 0) continue;
       row.rowid = *rowid;
-      const auto payload = this->payload(bytes.substr(at), static_cast<std::uint64_t>(*size), row.pages);
+      const auto total = static_cast<std::uint64_t>(*size);
+      const std::uint64_t local = localSize(total);
+      const std::size_t end = at + local + (total > local ? 4 : 0);
+      if (std::ranges::any_of(taken, [&](auto cell) { return offset < cell.second && cell.first < end; }))
+        continue;
+      const auto payload = this->payload(bytes.substr(at), total, row.pages);
       auto fields = payload ? record(*payload) : std::nullopt;
       if (!fields) continue;
+      taken.emplace_back(offset, end);
       row.fields = std::move(*fields);
       rows.push_back(std::move(row));
     }
   }
 
-  /// The whole payload, following its overflow pages; none if any of them cannot be read.
-  std::optional<std::string> payload(std::string_view cell, std::uint64_t size,
-                                     std::vector<std::uint32_t>& pages) const {
-    // As much as fits stays on the leaf; past that, what keeps the overflow to whole pages, within bounds.
+  /// How much of a payload of this size stays on its leaf: all that fits; past that, what keeps the overflow
+  /// to whole pages, within bounds.
+  [[nodiscard]] std::uint64_t localSize(std::uint64_t size) const {
     const std::uint64_t most = usable_ - 35;
     const std::uint64_t least = ((usable_ - 12) * 32 / 255) - 23;
-    std::uint64_t local = size;
-    if (size > most) {
-      const std::uint64_t spread = least + ((size - least) % (usable_ - 4));
-      local = spread <= most ? spread : least;
-    }
+    if (size <= most) return size;
+    const std::uint64_t spread = least + ((size - least) % (usable_ - 4));
+    return spread <= most ? spread : least;
+  }
+
+  /// The whole payload, following its overflow pages; none if any of them cannot be read. An overflow page
+  /// serves one payload only: the first to reach it, which is the live row where a stale copy points there
+  /// too. So what is taken never outgrows the file, however many cells a crafted file aims at one chain.
+  std::optional<std::string> payload(std::string_view cell, std::uint64_t size,
+                                     std::vector<std::uint32_t>& pages) {
+    const std::uint64_t local = localSize(size);
     if (local > cell.size() || (size > local && local + 4 > cell.size())) return std::nullopt;
     if (size - local > std::uint64_t{count_} * (usable_ - 4)) return std::nullopt;
     std::string whole(cell.substr(0, local));
     std::uint64_t next = size > local ? bigEndian(cell, local, 4) : 0;
+    std::set<std::uint32_t> chain;
     while (whole.size() < size) {
       const std::string_view overflow = page(next);
-      if (overflow.empty() || std::ranges::find(pages, next) != pages.end() || free_.contains(next))
+      const auto number = static_cast<std::uint32_t>(next);
+      if (overflow.empty() || claimed_.contains(number) || !chain.insert(number).second ||
+          free_.contains(number))
         return std::nullopt;
-      pages.push_back(next);
+      pages.push_back(number);
       whole += overflow.substr(4, std::min<std::uint64_t>(size - whole.size(), usable_ - 4));
       next = bigEndian(overflow, 0, 4);
     }
     // The last page of a chain points nowhere: one that was overwritten would not.
     if (next != 0) return std::nullopt;
+    claimed_.insert(chain.begin(), chain.end());
     return whole;
   }
 
@@ -251,6 +268,8 @@ class Reader {
   std::uint32_t count_;
   std::set<std::uint32_t> reached_;
   std::set<std::uint32_t> free_;
+  /// The overflow pages of the payloads taken so far.
+  std::set<std::uint32_t> claimed_;
 };
 
 }  // namespace

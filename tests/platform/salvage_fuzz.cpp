@@ -22,7 +22,8 @@ struct Damaged {
   std::set<std::uint32_t> touched;
 };
 
-/// Noise over a stretch, a few flipped bits, a page copied over another, or the end cut off.
+/// Noise over a stretch, a few flipped bits, a page copied over another, a leaf whose cells all name one of
+/// them, or the end cut off.
 Damaged damage(const std::string& sound, std::mt19937& random) {
   Damaged damaged{sound, {}};
   std::string& bytes = damaged.bytes;
@@ -31,7 +32,7 @@ Damaged damage(const std::string& sound, std::mt19937& random) {
       damaged.touched.insert(page + 1);
   };
   const auto at = [&] { return random() % bytes.size(); };
-  switch (random() % 4) {
+  switch (random() % 5) {
     case 0: {
       const std::size_t from = at();
       const std::size_t count = std::min<std::size_t>(1 + (random() % (2 * kPage)), bytes.size() - from);
@@ -52,6 +53,20 @@ Damaged damage(const std::string& sound, std::mt19937& random) {
       const std::size_t to = random() % pages;
       bytes.replace(to * kPage, kPage, sound.substr(from * kPage, kPage));
       touch(to * kPage, kPage);
+      break;
+    }
+    case 3: {
+      const std::size_t page = 1 + (random() % (bytes.size() / kPage - 1));
+      char* leaf = bytes.data() + (page * kPage);
+      const auto count = static_cast<std::size_t>((static_cast<std::uint8_t>(leaf[3]) << 8) |
+                                                  static_cast<std::uint8_t>(leaf[4]));
+      if (leaf[0] != 13 || count == 0 || 8 + (2 * count) > kPage) break;
+      const std::size_t chosen = random() % count;
+      for (std::size_t cell = 0; cell < count; ++cell) {
+        leaf[8 + (2 * cell)] = leaf[8 + (2 * chosen)];
+        leaf[9 + (2 * cell)] = leaf[9 + (2 * chosen)];
+      }
+      touch(page * kPage, kPage);
       break;
     }
     default: {
@@ -85,6 +100,15 @@ TEST(SalvageFuzz, AnyDamageKeepsTheRowsOnTheUntouchedPages) {
     const Damaged damaged = damage(sound, random);
     SCOPED_TRACE("round " + std::to_string(round));
     const std::vector<SalvagedRow> found = platform::salvageRows(damaged.bytes, "entries");
+    // What is taken comes from bytes of the file that no other row takes too.
+    std::size_t taken = 0;
+    std::set<std::uint32_t> overflow;
+    for (const SalvagedRow& row : found) {
+      for (const auto& field : row.fields) taken += field.bytes.size();
+      for (std::size_t i = 1; i < row.pages.size(); ++i)
+        EXPECT_TRUE(overflow.insert(row.pages[i]).second) << "page " << row.pages[i] << " serves two rows";
+    }
+    EXPECT_LE(taken, damaged.bytes.size());
     for (const SalvagedRow& row : rows) {
       if (std::ranges::any_of(row.pages, [&](std::uint32_t page) { return damaged.touched.contains(page); }))
         continue;

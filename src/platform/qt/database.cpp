@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/digits.h"
@@ -123,8 +124,10 @@ class Database final : public Store::Disk {
     // Progress that we could not see must not be replaced by what grows from the defaults.
     writable_ = false;
     if (!isDamage(error) && !forbidden) return {};
-    values = salvage();
-    writable_ = setAside();
+    // Set aside before it is read, so that a file that upsets the reader cannot upset every later start too.
+    const std::optional<QString> aside = setAside();
+    writable_ = aside.has_value();
+    values = salvage(aside.value_or(path_));
     // At once, so that another fault or a kill cannot lose them a second time.
     unsaved_ = values;
     if (writable_ && !values.empty()) write({});
@@ -197,8 +200,8 @@ class Database final : public Store::Disk {
   }
 
   /// For each key, the newest of its rows that can still be read, if its value is sound.
-  Store::Values salvage() const {
-    const std::string bytes = readFile(path_.toStdString()).value_or("");
+  Store::Values salvage(const QString& file) const {
+    const std::string bytes = readFile(file.toStdString()).value_or("");
     const std::vector<SalvagedRow> rows = salvageRows(bytes, "entries");
     std::map<std::string, const SalvagedRow*> newest;
     for (const SalvagedRow& row : rows) {
@@ -214,18 +217,19 @@ class Database final : public Store::Disk {
         report("Skipping a damaged value in", QString::fromStdString(key));
     }
     log("Kept " + std::to_string(values.size()) + " values that could still be read in " +
-        path_.toStdString());
+        file.toStdString());
     return values;
   }
 
-  bool setAside() {
+  /// Where the file now lies.
+  std::optional<QString> setAside() {
     QString aside;
     for (int n = 1; aside.isEmpty() || QFile::exists(aside); ++n)
       aside = path_ + ".damaged-" + QString::number(n);
-    if (!QFile::rename(path_, aside)) return false;
+    if (!QFile::rename(path_, aside)) return std::nullopt;
     QFile::rename(path_ + "-journal", aside + "-journal");
     report("Set aside", aside);
-    return true;
+    return aside;
   }
 
   QString path_;
