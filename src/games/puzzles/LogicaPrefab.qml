@@ -24,7 +24,7 @@ Board {
         Repeater {
             model: 8
 
-            Casilla { objectName: "list_personajes_vacios"; width: 156; height: 124 }
+            Casilla { objectName: "list_personajes_vacios"; width: 156; height: 128 }
         }
     }
     Row {
@@ -57,7 +57,7 @@ Board {
         visible: false
         anchors { horizontalCenter: rejilla.horizontalCenter; top: rejilla.bottom; topMargin: 12 }
         width: 372
-        height: 92
+        height: Theme.control
         color: Theme.yellow
     }
 }
