@@ -37,12 +37,16 @@ void MultiTareaManager::RevisarRespuesta2(bool esCorrecta) {
   if (Puntuar(tarea2, esCorrecta)) ResetearMiniGame2();
 }
 
+void MultiTareaManager::Endurecer(Dificultad& dificultad) {
+  dificultad.SubirDificultad();
+  dificultad.AcortarTiempo(0.97F);
+}
+
 bool MultiTareaManager::Puntuar(Tarea& tarea, bool esCorrecta) {
   Sonidos::PlaySound(esCorrecta ? Sonidos::COIN : Sonidos::FAIL);
   if (esCorrecta) {
     SumarScore(1);
-    tarea.dificultad.SubirDificultad();
-    tarea.dificultad.AcortarTiempo(0.97F);
+    Endurecer(tarea.dificultad);
   } else {
     MostrarResultados(Glosario::TE_EQUIVOCASTE);
   }

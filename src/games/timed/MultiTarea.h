@@ -10,12 +10,18 @@
 
 /// Two small games side by side, each against a countdown of its own. A slip in either ends both.
 class MultiTareaManager : public Juego {
+ public:
+  /// How far one of the two games has hardened, at its start: its time shrinks by the factor alone, even from
+  /// a starting time above 10 s.
+  static constexpr Dificultad DIFICULTAD_INICIAL{.restaSobreDiez = false};
+  /// A right answer in one game: at its 3rd, 5th, 7th... its time shrinks by 3 %.
+  static void Endurecer(Dificultad& dificultad);
+
  protected:
   /// One of the two games: its countdown, and how far it has hardened.
   struct Tarea {
     ManagerTimeBar time_bar;
-    /// Shrinks by the factor alone, even from a starting time above 10 s.
-    Dificultad dificultad = {.restaSobreDiez = false};
+    Dificultad dificultad = DIFICULTAD_INICIAL;
 
     void Cronometrar() { time_bar.PutTimer(dificultad.TIME_DEFAULT); }
   };

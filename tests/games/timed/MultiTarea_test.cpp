@@ -149,6 +149,15 @@ TEST(MultiTarea, EachGameHasItsOwnCountdownAndHardensAlone) {
   }
 }
 
+TEST(MultiTarea, EvenATimeAboveTenSecondsShrinksByTheFactor) {
+  Dificultad game = MultiTareaManager::DIFICULTAD_INICIAL;
+  game.TIME_DEFAULT = 12;
+  for (const float time : {12.F, 12.F, 12 * 0.97F, 12 * 0.97F, 12 * 0.97F * 0.97F}) {
+    MultiTareaManager::Endurecer(game);
+    EXPECT_FLOAT_EQ(game.TIME_DEFAULT, time);
+  }
+}
+
 TEST(MultiTarea, TheNumberToRememberAlsoRunsOut) {
   Driver driver;
   startGame(driver, TestIds::TEST_MULTITAREA3);
