@@ -1,6 +1,7 @@
 // Plays every test of the catalogue to its end.
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 #include "engine/Datos_Globales.h"
 #include "gameplay/ManagerGameplay.h"
@@ -139,7 +140,17 @@ TEST_P(PlayThrough, Plays) {
     driver.tap("bt_continuar");
     driver.wait(test.onlyLandscapeMode ? 1.55 : 0.55);
   }
+  // A game that waits for its continue button once it is decided, solved or lost is checked as it is left.
+  const bool game = test.tipo_test == Mental || test.tipo_test == Otro;
+  if (hosted && game)
+    driver.beforeTap = [&driver](const Widget& widget) {
+      if (widget.name != "bt_continuar" && widget.name != "bt_continue") return;
+      const auto check = std::exchange(driver.beforeTap, nullptr);
+      expectSoundPage(driver, "left by " + widget.name);
+      driver.beforeTap = check;
+    };
   GetParam().play(driver);
+  driver.beforeTap = nullptr;
   if (hosted && test.tipo_test != APPs) readResult(driver);
   EXPECT_THAT(driver.device.logs, testing::Not(testing::Contains(ManagerGameplay::YA_TERMINADO)));
   EXPECT_THAT(driver.takeWarnings(), testing::IsEmpty());

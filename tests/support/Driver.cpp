@@ -190,6 +190,7 @@ void Driver::tap(const Widget& widget) {
   if (!widget.node.visible()) throw DriverError('"' + widget.name + "\" is not shown");
   widget.node.reveal();
   if (!reachable(widget)) throw DriverError('"' + widget.name + "\" is covered or out of the window");
+  if (beforeTap) beforeTap(widget);
   const QPointF center = inspect::sceneBox(itemOf(widget.node)).center();
   click({static_cast<float>(center.x()), static_cast<float>(center.y())});
 }

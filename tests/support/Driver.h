@@ -120,6 +120,8 @@ class Driver {
 
   TestDevice device;
   std::function<void()> afterFrame;
+  /// Runs before each tap on a widget, whoever asks for it.
+  std::function<void(const Widget&)> beforeTap;
 
  private:
   struct Impl;
