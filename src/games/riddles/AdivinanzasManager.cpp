@@ -29,20 +29,24 @@ AdivinanzasManager::AdivinanzasManager(ui::Node layout_)
   Levelmap.emplace(layout.get("Levelmap"), *adivinanzas, [this](int index) { AbrirNivel(index); });
 
   const int pendiente = adivinanzas->GetLastIndexNotAcomplish(false);
-  SiguientePalabraEnIndex(pendiente >= 0 ? pendiente : count(adivinanzas->array_words) - 1);
+  ElegirPalabra(pendiente >= 0 ? pendiente : count(adivinanzas->array_words) - 1);
   IrANiveles();
 }
 
 void AdivinanzasManager::SiguientePalabraEnIndex(int index) {
   if (index >= count(adivinanzas->array_words)) return IrANiveles();
+  ElegirPalabra(index);
+  IrAGameplay();
+}
+
+void AdivinanzasManager::ElegirPalabra(int index) {
   CancelarEsperas();
   index_animal = index;
   recien_resuelta_ = false;
   const Word& palabraActual = adivinanzas->array_words[adivinanzas->GetRealIndex(index)];
   layout.get<ui::Text>("txt_nivel").setText(std::to_string(index + 1));
   layout.get<ui::Text>("txt_pregunta").setText(palabraActual.descr);
-  IrAGameplay();
-  tablero.ColocarPalabraEnEscena(palabraActual.txts);
+  tablero.PrepararPalabra(palabraActual.txts);
 }
 
 void AdivinanzasManager::AbrirNivel(int index) {
@@ -63,6 +67,7 @@ void AdivinanzasManager::IrAGameplay() {
   estrella.bt_favoritos.hide();
   Game.show();
   Levelmap.value().Ocultar();
+  tablero.Montar();
 }
 
 void AdivinanzasManager::IrAPantallaCorrecta() {

@@ -19,6 +19,8 @@ class AdivinanzasManager final : public platform::Controller {
  private:
   /// Past the last position it shows the map.
   void SiguientePalabraEnIndex(int index);
+  /// Puts that riddle on the board, which the screen may show later.
+  void ElegirPalabra(int index);
   void AbrirNivel(int index);
   void IrANiveles();
   void IrAGameplay();

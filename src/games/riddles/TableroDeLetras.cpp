@@ -1,5 +1,8 @@
 #include "games/riddles/TableroDeLetras.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "engine/Sonidos.h"
 #include "games/riddles/letras.h"
 #include "platform/unicode.h"
@@ -10,18 +13,21 @@ constexpr int TECLAS = 50;
 constexpr int ANCHO_DE_LINEA = 14;
 constexpr int OPCIONES_POR_FILA = 8;
 
-bool vieneEscrita(const Tecla& casilla) {
-  const std::string letra = casilla.letra();
-  return letra == " " || letra == "-" || letra == "'";
-}
+bool vieneEscrita(const std::string& letra) { return letra == " " || letra == "-" || letra == "'"; }
+
+bool vieneEscritaEn(const Tecla& casilla) { return vieneEscrita(casilla.letra()); }
 
 }  // namespace
 
 TableroDeLetras::TableroDeLetras(ui::Node layout, ui::Action alAcertar)
-    : containerToShake(std::move(layout)), al_acertar_(std::move(alAcertar)) {
-  const auto plantilla = containerToShake.get<ui::Template>("tecla_template");
-  while (count(list_teclas_totales) < TECLAS)
+    : containerToShake(std::move(layout)), al_acertar_(std::move(alAcertar)) {}
+
+const Tecla& TableroDeLetras::SacarTecla() {
+  if (teclas_usadas_ == count(list_teclas_totales)) {
+    if (teclas_usadas_ == TECLAS) throw std::out_of_range("the board has no piece left");
     list_teclas_totales.emplace_back(plantilla.create(teclas_totales));
+  }
+  return list_teclas_totales[teclas_usadas_++];
 }
 
 void TableroDeLetras::ResetTeclas() {
@@ -29,6 +35,7 @@ void TableroDeLetras::ResetTeclas() {
   containerToShake.setOffset({});
   if (fichas_) fichas_->Reiniciar();
   fichas_.reset();
+  pendiente_.reset();
   for (const Tecla& tecla : list_teclas_totales) {
     tecla.Reset();
     tecla.rect.setParent(teclas_totales);
@@ -38,20 +45,32 @@ void TableroDeLetras::ResetTeclas() {
   list_teclas_opciones.clear();
 }
 
-void TableroDeLetras::ColocarPalabraEnEscena(const std::string& respuesta) {
+void TableroDeLetras::PrepararPalabra(const std::string& respuesta) {
   ResetTeclas();
-  std::vector<std::string> renglones =
-      ConvertirTexto(utf8::upper(QuitarAcentosYCaracteresRaros(respuesta)), ANCHO_DE_LINEA);
-  int mas_larga = 1;
-  for (auto [i, renglon] : indexed(renglones)) {
+  Palabra palabra{ConvertirTexto(utf8::upper(QuitarAcentosYCaracteresRaros(respuesta)), ANCHO_DE_LINEA), {}};
+  // The slots that take a tile, in reading order: every character but the spaces and marks.
+  std::vector<std::string> letras;
+  for (std::string& renglon : palabra.renglones) {
     if (renglon.ends_with(' ')) renglon.pop_back();
+    for (const std::string& letra : utf8::characters(renglon))
+      if (!vieneEscrita(letra)) letras.push_back(letra);
+  }
+  palabra.opciones = sortearOpciones(letras);
+  pendiente_ = std::move(palabra);
+}
+
+void TableroDeLetras::Montar() {
+  if (!pendiente_) return;
+  const Palabra palabra = *std::exchange(pendiente_, std::nullopt);
+  int mas_larga = 1;
+  for (auto [i, renglon] : indexed(palabra.renglones)) {
     CargarPalabraVacia(renglon, lineas.at(i));
-    for (const std::string& palabra : split(renglon, " "))
-      mas_larga = std::max(mas_larga, utf8::length(replaceAll(palabra, "-", "")));
+    for (const std::string& trozo : split(renglon, " "))
+      mas_larga = std::max(mas_larga, utf8::length(replaceAll(trozo, "-", "")));
   }
   teclas_a_adivinar.set("palabraMasLarga", mas_larga);
   AsignarEspacionEnBlanco();
-  CrearOpciones();
+  CrearOpciones(palabra.opciones);
 }
 
 void TableroDeLetras::CargarPalabraVacia(const std::string& word, const ui::Node& linea) {
@@ -68,19 +87,15 @@ void TableroDeLetras::CargarPalabraVacia(const std::string& word, const ui::Node
 
 void TableroDeLetras::AsignarEspacionEnBlanco() {
   for (const Tecla& casilla : list_teclas_adivinar)
-    if (vieneEscrita(casilla)) casilla.ChangeImage(Tecla::TECLA_FIJA);
-  std::erase_if(list_teclas_adivinar, vieneEscrita);
+    if (vieneEscritaEn(casilla)) casilla.ChangeImage(Tecla::TECLA_FIJA);
+  std::erase_if(list_teclas_adivinar, vieneEscritaEn);
 }
 
-void TableroDeLetras::CrearOpciones() {
-  std::vector<std::string> letras;
+void TableroDeLetras::CrearOpciones(const std::vector<std::string>& letras) {
   std::vector<ui::Node> casillas;
-  for (const Tecla& casilla : list_teclas_adivinar) {
-    letras.push_back(casilla.letra());
-    casillas.push_back(casilla.rect);
-  }
+  for (const Tecla& casilla : list_teclas_adivinar) casillas.push_back(casilla.rect);
   std::vector<ui::Button> botones;
-  for (const std::string& letra : sortearOpciones(letras)) {
+  for (const std::string& letra : letras) {
     const int i = count(botones);
     const Tecla& tecla = list_teclas_opciones.emplace_back(SacarTecla());
     tecla.Colocar(teclas_opciones, letra, Tecla::TECLA_AFUERA);

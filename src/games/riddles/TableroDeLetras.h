@@ -13,16 +13,27 @@ class TableroDeLetras {
   /// `alAcertar` runs when the slots spell the answer; by then the board takes no more taps.
   TableroDeLetras(ui::Node layout, ui::Action alAcertar);
 
-  void ColocarPalabraEnEscena(const std::string& respuesta);
+  /// Clears the board and draws the letters of `respuesta`; `Montar` lays them out.
+  void PrepararPalabra(const std::string& respuesta);
+  /// Lays out the answer last prepared, if it is not laid out yet. Until the board is shown, its pieces need
+  /// not exist.
+  void Montar();
   /// Stops whatever moves and parks every piece.
   void ResetTeclas();
 
  private:
+  /// An answer whose letters are drawn and whose pieces are still to be laid.
+  struct Palabra {
+    std::vector<std::string> renglones;
+    std::vector<std::string> opciones;
+  };
+
   void CargarPalabraVacia(const std::string& word, const ui::Node& linea);
   /// Shows the spaces and marks that the answer comes with, which take no tile.
   void AsignarEspacionEnBlanco();
-  void CrearOpciones();
-  const Tecla& SacarTecla() { return list_teclas_totales.at(teclas_usadas_++); }
+  void CrearOpciones(const std::vector<std::string>& letras);
+  /// The next free piece. Pieces are made as a board first needs them, and kept for the boards after it.
+  const Tecla& SacarTecla();
   void OnClickButton(int tecla);
   [[nodiscard]] bool EsPalabraCorrecta() const;
   void DejarSoloLaRespuesta() const;
@@ -34,7 +45,9 @@ class TableroDeLetras {
   const ui::Node teclas_a_adivinar = containerToShake.get("teclas_a_adivinar");
   const std::vector<ui::Node> lineas = teclas_a_adivinar.all("linea");
   const ui::Action al_acertar_;
+  const ui::Template plantilla = containerToShake.get<ui::Template>("tecla_template");
 
+  std::optional<Palabra> pendiente_;
   std::vector<Tecla> list_teclas_totales;
   int teclas_usadas_ = 0;
   /// The slots that take a tile, in reading order.
