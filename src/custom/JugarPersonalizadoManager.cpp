@@ -28,13 +28,6 @@ void JugarPersonalizadoManager::Init() {
   MostrarInstrucciones();
 }
 
-void JugarPersonalizadoManager::Detener() const {
-  manager.barra_tiempo.startTime = false;
-  manager.barra_tiempo.overTime = {};
-  manager.barra_tiempo.slider.hide();
-  manager.txt_paginacion.hide();
-}
-
 void JugarPersonalizadoManager::PasarPagina() {
   entrada_.cancel();
   entrada_ = paginas::pasar(hoja);
@@ -103,7 +96,7 @@ void JugarPersonalizadoManager::SumarScore(const std::vector<float>& scoreOption
 
 void JugarPersonalizadoManager::MostrarResultados() const {
   Sonidos::PlaySound(Sonidos::COMODIN);
-  Detener();
+  manager.DetenerCuenta();
   Resultados.get<ui::Text>("txt_titulo_resultado")
       .setPlainText(data->GetResultFromScore(manager.score).titulo);
   Resultados.get<ui::Text>("txt_descripcion_resultado")
@@ -114,7 +107,7 @@ void JugarPersonalizadoManager::MostrarResultados() const {
 
 void JugarPersonalizadoManager::Salir() const {
   if (!Publicidad::PasoTiempoPublicidad()) return manager.Regresar2();
-  Detener();
+  manager.DetenerCuenta();
   // The gate loads only a screen that is not the current one.
   Datos_Globales::ACTUAL_SCENE = -1;
   Publicidad::ElegirPublicidad(Datos_Globales::SCENE_PERSONALIZADOS);

@@ -15,8 +15,6 @@ class JugarPersonalizadoManager {
 
   /// Opens the screen's `test_data`.
   void Init();
-  /// Ends the countdown and gives the header back to the screen's title.
-  void Detener() const;
 
   const ui::Node panel;
 

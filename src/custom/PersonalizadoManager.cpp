@@ -14,14 +14,11 @@ PersonalizadoManager::PersonalizadoManager(const ui::Node& layout)
       txt_titulo(layout.get<ui::Text>("txt_titulo")),
       txt_paginacion(layout.get<ui::Text>("txt_paginacion")),
       instruccionesTest(layout.get("instruccionesTest")),
-      estrella(layout, Color::white(), Sonidos::SLIDE),
-      eleccionTest(*this, layout.get("eleccionTest")),
-      editorTest(*this, layout.get("editorTest")),
-      gameTest(*this, layout.get("gameTest")) {
+      estrella(layout, Color::white(), Sonidos::SLIDE) {
   Datos_Globales::Init(true, true);
   LoadData();
-  for (const ui::Image& img_test : layout.all<ui::Image>("img_test"))
-    img_test.setPicture(ButtonTestLevelmap::icono(Datos_Globales::TEST_PERSONALIZADO));
+  instruccionesTest.get<ui::Image>("img_test")
+      .setPicture(ButtonTestLevelmap::icono(Datos_Globales::TEST_PERSONALIZADO));
   MostrarInstruccionesTest();
   estrella.Actualizar();
 }
@@ -34,13 +31,30 @@ void PersonalizadoManager::SaveData() const {
   for (auto [ranura, test] : indexed(tests)) almacen::guardar(ranura, test);
 }
 
+template <class Panel>
+Panel& PersonalizadoManager::Abrir(std::optional<Panel>& panel, const char* layout, const char* nombre) {
+  if (!panel) {
+    const ui::Node hoja = ui::load(layout, instruccionesTest.parent());
+    hoja.setName(nombre);
+    panel.emplace(*this, hoja);
+  }
+  return *panel;
+}
+
+void PersonalizadoManager::DetenerCuenta() {
+  barra_tiempo.startTime = false;
+  barra_tiempo.overTime = {};
+  barra_tiempo.slider.hide();
+  txt_paginacion.hide();
+}
+
 void PersonalizadoManager::CambiarEstado(Estado nuevo) {
   estado = nuevo;
-  gameTest.Detener();
+  DetenerCuenta();
   instruccionesTest.show(estado == ENTRADA);
-  eleccionTest.panel.show(estado == ELIGIENDO);
-  gameTest.panel.show(estado == JUGANDO);
-  editorTest.panel.show(estado == EDICION);
+  if (eleccionTest) eleccionTest->panel.show(estado == ELIGIENDO);
+  if (gameTest) gameTest->panel.show(estado == JUGANDO);
+  if (editorTest) editorTest->panel.show(estado == EDICION);
   txt_titulo.setText(Glosario::PERSONALIZADOS());
   // In a language whose catalogue lacks this entry there is nothing to make a favourite.
   estrella.bt_favoritos.show((estado == ENTRADA || estado == ELIGIENDO) && Datos_Globales::ACTUAL_BD_DATA);
@@ -61,18 +75,25 @@ void PersonalizadoManager::MostrarInstruccionesTest() {
 }
 
 void PersonalizadoManager::MostrarEleccionTest() {
+  EleccionPersonalizadoManager& eleccion =
+      Abrir(eleccionTest, "custom/EleccionPersonalizado", "eleccionTest");
   CambiarEstado(ELIGIENDO);
-  eleccionTest.MostrarMenuEdicion();
+  eleccion.MostrarMenuEdicion();
 }
 
 void PersonalizadoManager::MostrarEdicionTest() {
+  EditorPersonalizadoManager& editor = Abrir(editorTest, "custom/EditorPersonalizado", "editorTest");
   CambiarEstado(EDICION);
-  editorTest.Init();
+  editor.Init();
 }
 
 void PersonalizadoManager::MostrarJuegoTest() {
+  if (!gameTest)
+    Abrir(gameTest, "custom/JugarPersonalizado", "gameTest")
+        .panel.get<ui::Image>("img_test")
+        .setPicture(ButtonTestLevelmap::icono(Datos_Globales::TEST_PERSONALIZADO));
   CambiarEstado(JUGANDO);
-  gameTest.Init();
+  gameTest->Init();
 }
 
 void PersonalizadoManager::Regresar2() {

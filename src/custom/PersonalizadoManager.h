@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "custom/EditorPersonalizadoManager.h"
@@ -21,6 +22,8 @@ class PersonalizadoManager final : public platform::Controller {
   void MostrarJuegoTest();
   /// From the player or the editor to the slot menu, and from there out of the screen.
   void Regresar2();
+  /// Ends the countdown of a test being played and gives the header back to the screen's title.
+  void DetenerCuenta();
 
   void LoadData();
   void SaveData() const;
@@ -41,11 +44,14 @@ class PersonalizadoManager final : public platform::Controller {
   void MostrarInstruccionesTest();
   void CambiarEstado(Estado nuevo);
   static void Salir();
+  /// A panel is made the first time that it is shown.
+  template <class Panel>
+  Panel& Abrir(std::optional<Panel>& panel, const char* layout, const char* nombre);
 
   Estado estado = ENTRADA;
   const ui::Node instruccionesTest;
   EstrellaFavorito estrella;
-  EleccionPersonalizadoManager eleccionTest;
-  EditorPersonalizadoManager editorTest;
-  JugarPersonalizadoManager gameTest;
+  std::optional<EleccionPersonalizadoManager> eleccionTest;
+  std::optional<EditorPersonalizadoManager> editorTest;
+  std::optional<JugarPersonalizadoManager> gameTest;
 };

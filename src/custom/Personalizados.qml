@@ -39,9 +39,7 @@ Item {
 
             botones: Button { objectName: "bt_continuar"; color: Theme.yellow; implicitHeight: 96; Layout.fillWidth: true }
         }
-        EleccionPersonalizado { objectName: "eleccionTest" }
-        EditorPersonalizado { objectName: "editorTest" }
-        JugarPersonalizado { objectName: "gameTest" }
+        // The slot menu, the editor and the player are made beside it when they are first shown.
     }
     Aviso { objectName: "aviso_favoritos" }
 }
