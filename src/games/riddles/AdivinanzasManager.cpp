@@ -1,5 +1,7 @@
 #include "games/riddles/AdivinanzasManager.h"
 
+#include <utility>
+
 #include "engine/Datos_Globales.h"
 #include "engine/Sonidos.h"
 #include "platform/input.h"
@@ -24,8 +26,6 @@ AdivinanzasManager::AdivinanzasManager(ui::Node layout_)
   }
   layout.get<ui::Button>("bt_regresar").onClick([this] { Regresar(); });
   platform::onKeyDown(platform::Key::Back, [this] { Regresar(); });
-  layout.get<ui::Button>("bt_anterior").onClick([this] { IrAAnteriorPalabra(); });
-  layout.get<ui::Button>("bt_siguiente").onClick([this] { IrASiguientePalabra(); });
   Levelmap.emplace(layout.get("Levelmap"), *adivinanzas, [this](int index) { AbrirNivel(index); });
 
   const int pendiente = adivinanzas->GetLastIndexNotAcomplish(false);
@@ -43,10 +43,17 @@ void AdivinanzasManager::ElegirPalabra(int index) {
   CancelarEsperas();
   index_animal = index;
   recien_resuelta_ = false;
-  const Word& palabraActual = adivinanzas->array_words[adivinanzas->GetRealIndex(index)];
-  layout.get<ui::Text>("txt_nivel").setText(std::to_string(index + 1));
-  layout.get<ui::Text>("txt_pregunta").setText(palabraActual.descr);
-  tablero.PrepararPalabra(palabraActual.txts);
+  pendiente_ = TableroDeLetras::Sortear(adivinanzas->array_words[adivinanzas->GetRealIndex(index)].txts);
+}
+
+TableroDeLetras& AdivinanzasManager::Partida() {
+  if (!tablero) {
+    const ui::Node partida = ui::load("games/riddles/PartidaAdivinanzas", Game);
+    partida.get<ui::Button>("bt_anterior").onClick([this] { IrAAnteriorPalabra(); });
+    partida.get<ui::Button>("bt_siguiente").onClick([this] { IrASiguientePalabra(); });
+    tablero.emplace(partida.get("containerToShake"), [this] { IrAPantallaCorrecta(); });
+  }
+  return *tablero;
 }
 
 void AdivinanzasManager::AbrirNivel(int index) {
@@ -65,9 +72,14 @@ void AdivinanzasManager::IrANiveles() {
 
 void AdivinanzasManager::IrAGameplay() {
   estrella.bt_favoritos.hide();
+  TableroDeLetras& partida = Partida();
   Game.show();
   Levelmap.value().Ocultar();
-  tablero.Montar();
+  if (!pendiente_) return;
+  const Word& palabraActual = adivinanzas->array_words[adivinanzas->GetRealIndex(index_animal)];
+  Game.get<ui::Text>("txt_nivel").setText(std::to_string(index_animal + 1));
+  Game.get<ui::Text>("txt_pregunta").setText(palabraActual.descr);
+  partida.ColocarPalabraEnEscena(*std::exchange(pendiente_, std::nullopt));
 }
 
 void AdivinanzasManager::IrAPantallaCorrecta() {
@@ -79,7 +91,7 @@ void AdivinanzasManager::IrAPantallaCorrecta() {
     adivinanzas->SetBoolInIndex(index_animal, true);
     Sonidos::PlaySound(Sonidos::COIN);
   }
-  recogida_ = platform::after(0.9, [this] { tablero.ResetTeclas(); });
+  recogida_ = platform::after(0.9, [this] { tablero->ResetTeclas(); });
   avance_ = platform::after(1, [this] { ContinuarAPalabraSiguiente(); });
 }
 

@@ -19,8 +19,10 @@ class AdivinanzasManager final : public platform::Controller {
  private:
   /// Past the last position it shows the map.
   void SiguientePalabraEnIndex(int index);
-  /// Puts that riddle on the board, which the screen may show later.
+  /// Chooses that riddle, which the board shows once it is shown.
   void ElegirPalabra(int index);
+  /// The board, made the first time that it is needed.
+  TableroDeLetras& Partida();
   void AbrirNivel(int index);
   void IrANiveles();
   void IrAGameplay();
@@ -37,11 +39,13 @@ class AdivinanzasManager final : public platform::Controller {
   Adivinanzas* const adivinanzas;
   const ui::Node Game = layout.get("Game");
   EstrellaFavorito estrella{layout, Color::rgb(0x2DA2A3)};
-  TableroDeLetras tablero{layout.get("containerToShake"), [this] { IrAPantallaCorrecta(); }};
+  std::optional<TableroDeLetras> tablero;
   std::optional<LevelmapAdivinanzasManager> Levelmap;
 
   /// The position of the riddle on the board.
   int index_animal = 0;
+  /// The letters drawn for the riddle chosen, until the board shows it.
+  std::optional<TableroDeLetras::Palabra> pendiente_;
   bool recien_resuelta_ = false;
   platform::Task recogida_;
   platform::Task avance_;

@@ -44,25 +44,12 @@ Item {
             Button { width: rejilla.cell.width; height: rejilla.cell.height; textSize: Theme.textHeading; padding: 4 }
         }
     }
+    // The board of a riddle (PartidaAdivinanzas) is made in here the first time that it is shown.
     Item {
         objectName: "Game"
+        readonly property real arriba: header.y
+        readonly property real alto: header.height
         anchors.fill: parent
-
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: header.y
-
-            IconButton { objectName: "bt_anterior"; glyph: "arrow_left"; color: Theme.teal }
-            Title { objectName: "txt_nivel"; width: 120; height: header.height; size: Theme.textTitle }
-            IconButton { objectName: "bt_siguiente"; glyph: "arrow_right"; color: Theme.teal }
-        }
-        Rectangle { anchors { fill: parent; topMargin: tablero.bordeDelTeclado } color: Theme.violet }
-        TableroDeLetras {
-            id: tablero
-            objectName: "containerToShake"
-            anchors { fill: parent; margins: Theme.margin; topMargin: header.y + header.height + Theme.gap }
-            anchors.bottomMargin: Theme.landscape ? 12 : 36
-        }
     }
     Aviso { objectName: "aviso_favoritos" }
 }

@@ -1,7 +1,6 @@
 #include "games/riddles/TableroDeLetras.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "engine/Sonidos.h"
 #include "games/riddles/letras.h"
@@ -35,7 +34,6 @@ void TableroDeLetras::ResetTeclas() {
   containerToShake.setOffset({});
   if (fichas_) fichas_->Reiniciar();
   fichas_.reset();
-  pendiente_.reset();
   for (const Tecla& tecla : list_teclas_totales) {
     tecla.Reset();
     tecla.rect.setParent(teclas_totales);
@@ -45,8 +43,7 @@ void TableroDeLetras::ResetTeclas() {
   list_teclas_opciones.clear();
 }
 
-void TableroDeLetras::PrepararPalabra(const std::string& respuesta) {
-  ResetTeclas();
+TableroDeLetras::Palabra TableroDeLetras::Sortear(const std::string& respuesta) {
   Palabra palabra{ConvertirTexto(utf8::upper(QuitarAcentosYCaracteresRaros(respuesta)), ANCHO_DE_LINEA), {}};
   // The slots that take a tile, in reading order: every character but the spaces and marks.
   std::vector<std::string> letras;
@@ -56,12 +53,11 @@ void TableroDeLetras::PrepararPalabra(const std::string& respuesta) {
       if (!vieneEscrita(letra)) letras.push_back(letra);
   }
   palabra.opciones = sortearOpciones(letras);
-  pendiente_ = std::move(palabra);
+  return palabra;
 }
 
-void TableroDeLetras::Montar() {
-  if (!pendiente_) return;
-  const Palabra palabra = *std::exchange(pendiente_, std::nullopt);
+void TableroDeLetras::ColocarPalabraEnEscena(const Palabra& palabra) {
+  ResetTeclas();
   int mas_larga = 1;
   for (auto [i, renglon] : indexed(palabra.renglones)) {
     CargarPalabraVacia(renglon, lineas.at(i));

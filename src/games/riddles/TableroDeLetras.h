@@ -13,21 +13,19 @@ class TableroDeLetras {
   /// `alAcertar` runs when the slots spell the answer; by then the board takes no more taps.
   TableroDeLetras(ui::Node layout, ui::Action alAcertar);
 
-  /// Clears the board and draws the letters of `respuesta`; `Montar` lays them out.
-  void PrepararPalabra(const std::string& respuesta);
-  /// Lays out the answer last prepared, if it is not laid out yet. Until the board is shown, its pieces need
-  /// not exist.
-  void Montar();
-  /// Stops whatever moves and parks every piece.
-  void ResetTeclas();
-
- private:
-  /// An answer whose letters are drawn and whose pieces are still to be laid.
+  /// An answer in its lines, and the letters drawn for it.
   struct Palabra {
     std::vector<std::string> renglones;
     std::vector<std::string> opciones;
   };
 
+  /// Draws the letters for `respuesta`, which needs no board.
+  static Palabra Sortear(const std::string& respuesta);
+  void ColocarPalabraEnEscena(const Palabra& palabra);
+  /// Stops whatever moves and parks every piece.
+  void ResetTeclas();
+
+ private:
   void CargarPalabraVacia(const std::string& word, const ui::Node& linea);
   /// Shows the spaces and marks that the answer comes with, which take no tile.
   void AsignarEspacionEnBlanco();
@@ -47,7 +45,6 @@ class TableroDeLetras {
   const ui::Action al_acertar_;
   const ui::Template plantilla = containerToShake.get<ui::Template>("tecla_template");
 
-  std::optional<Palabra> pendiente_;
   std::vector<Tecla> list_teclas_totales;
   int teclas_usadas_ = 0;
   /// The slots that take a tile, in reading order.
