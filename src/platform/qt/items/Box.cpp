@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <array>
+#include <map>
+#include <mutex>
 
 #include "platform/qt/items/PaintedNode.h"
 #include "platform/qt/items/Picture.h"
@@ -44,7 +46,7 @@ class PiecedShape {
 
     const int r =
         std::min({qRound(shape_.radius * std::abs(to_glass.m11())), box.width() / 2, box.height() / 2});
-    if (disc_.width() != 2 * r) paintDisc(r);
+    if (disc_.width() != 2 * r) disc_ = discOf(r, shape_.color);
     painter.setTransform(to_glass.inverted(), true);
     const int right = box.x() + box.width() - r;
     const int bottom = box.y() + box.height() - r;
@@ -58,12 +60,22 @@ class PiecedShape {
   }
 
  private:
-  void paintDisc(int radius) {
-    disc_ = QImage(2 * radius, 2 * radius, QImage::Format_ARGB32_Premultiplied);
-    if (disc_.isNull()) return;
-    disc_.fill(Qt::transparent);
-    QPainter painter(&disc_);
-    Shape{disc_.rect(), static_cast<qreal>(radius), shape_.color, {}, 0}.paint(painter);
+  /// A grid of buttons has as many boxes as buttons, and few corners: each is painted once.
+  static QImage discOf(int radius, const QColor& color) {
+    constexpr std::size_t kMostKept = 256;
+    static std::mutex guard;
+    static std::map<std::pair<int, quint64>, QImage> discs;
+    const std::lock_guard lock(guard);
+    if (discs.size() >= kMostKept) discs.clear();
+    QImage& disc = discs[{radius, static_cast<quint64>(color.rgba64())}];
+    if (disc.isNull()) {
+      disc = QImage(2 * radius, 2 * radius, QImage::Format_ARGB32_Premultiplied);
+      if (disc.isNull()) return disc;
+      disc.fill(Qt::transparent);
+      QPainter painter(&disc);
+      Shape{disc.rect(), static_cast<qreal>(radius), color, {}, 0}.paint(painter);
+    }
+    return disc;
   }
 
   Shape shape_;
