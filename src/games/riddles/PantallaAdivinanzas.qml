@@ -41,7 +41,7 @@ Item {
         Template {
             objectName: "button_template"
 
-            Button { width: rejilla.cell.width; height: rejilla.cell.height; textSize: Theme.textHeading; padding: 4 }
+            BotonNivel { width: rejilla.cell.width; height: rejilla.cell.height }
         }
     }
     // The board of a riddle (PartidaAdivinanzas) is made in here the first time that it is shown.
