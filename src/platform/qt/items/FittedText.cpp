@@ -72,6 +72,24 @@ int largestFitting(int low, int high, const std::function<bool(int)>& fits) {
   return low;
 }
 
+/// The same, tried first at `guess` and beside it: each size tried is a layout, and the first at a size also
+/// loads the typeface at that size.
+int largestFitting(int low, int high, int guess, const std::function<bool(int)>& fits) {
+  if (high <= low) return low;
+  guess = std::clamp(guess, low, high);
+  if (fits(guess)) return guess == high || !fits(guess + 1) ? guess : largestFitting(guess + 1, high, fits);
+  if (guess == low) return low;
+  return fits(guess - 1) ? guess - 1 : largestFitting(low, guess - 2, fits);
+}
+
+/// Where a text that takes `taken` at `size` would fit in `room`: its lines grow with the size both ways, so
+/// a wrapped text takes room as the square of its size.
+int sizeToFit(int size, QSizeF taken, QSizeF room, bool wraps) {
+  const qreal tall = std::max(0.0, room.height()) / std::max(taken.height(), 1.0);
+  const qreal wide = std::max(0.0, room.width()) / std::max(taken.width(), 1.0);
+  return static_cast<int>(size * std::min({wraps ? std::sqrt(tall) : tall, wide, 1.0}));
+}
+
 }  // namespace
 
 FittedText::FittedText(QQuickItem* parent) : Control(parent, "text") {
@@ -181,9 +199,9 @@ void FittedText::fitStyled(const std::vector<ui::Run>& runs, int largest) {
     const QSizeF shaped = shape(size);
     return shaped.height() <= height() + 0.5 && shaped.width() <= room + 0.5;
   };
-  // A long text that scrolls fits at no size, which its smallest tells at once.
   const auto shrunk = [&] {
-    return fits(min_size_) ? largestFitting(min_size_, largest - 1, fits) : min_size_;
+    const int guess = sizeToFit(largest, shape(largest), {room, height()}, wrap != QTextOption::NoWrap);
+    return largestFitting(min_size_, largest - 1, guess, fits);
   };
 
   // A word wider than the box is cut only as the last resort, but the height asked for allows for it.
@@ -205,10 +223,11 @@ void FittedText::fitStyled(const std::vector<ui::Run>& runs, int largest) {
   underline(runs);
 }
 
+// Called with the text shown at `largest`.
 void FittedText::shrink(const std::vector<ui::Run>& runs, int largest) {
-  present(runs, min_size_);
-  if (!fits()) return;
-  present(runs, largestFitting(min_size_, largest - 1, [&](int size) {
+  const QSizeF taken(body_->property("contentWidth").toReal(), body_->property("contentHeight").toReal());
+  const int guess = sizeToFit(largest, taken, {body_->width(), height()}, wraps_);
+  present(runs, largestFitting(min_size_, largest - 1, guess, [&](int size) {
             present(runs, size);
             return fits();
           }));
