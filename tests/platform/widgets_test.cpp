@@ -62,6 +62,32 @@ TEST_F(Toolkit, TextShrinksToFitEvenWithAbsoluteSizes) {
   }
 }
 
+TEST_F(Toolkit, ATextThatMustShrinkTakesTheLargestSizeThatFits) {
+  // The size at which a label shows a text, and whether all of it is then inside its box.
+  const auto shown = [&](const std::string& text, int size, int smallest) {
+    const ui::Node page =
+        mount("Label { id: label; width: 300; height: 120; size: " + std::to_string(size) +
+              "; minSize: " + std::to_string(smallest) + "; text: '" + text +
+              "' }\nLabel { objectName: 'reading'; y: 300; width: 600; plain: true; text: "
+              "label.body.font.pixelSize + (label.body.contentHeight <= label.height + 0.5 && "
+              "label.body.contentWidth <= label.body.width + 0.5 ? ' fits' : ' spills') }");
+    std::string reading = driver.text("reading");
+    page.destroy();
+    return reading;
+  };
+  // A word too wide for the box is left out: held at a size, a label cuts it rather than spill.
+  for (const char* text : {"Una frase que no cabe a su tamaño",
+                           "Dos líneas que a su tamaño serían seis o siete, y que apenas caben",
+                           "<size=90>Grande</size> y <b>otra</b> cosa"}) {
+    const std::string chosen = shown(text, 60, 20);
+    const int size = std::stoi(chosen);
+    EXPECT_EQ(chosen, std::to_string(size) + " fits") << text;
+    EXPECT_LT(size, 60) << text;
+    for (int larger = size + 1; larger <= 60; ++larger)
+      EXPECT_EQ(shown(text, larger, larger), std::to_string(larger) + " spills") << text;
+  }
+}
+
 TEST_F(Toolkit, LayoutCheckCatchesEachFault) {
   const std::pair<const char*, const char*> cases[] = {
       {"Label { y: 300; width: 100; height: 30; text: 'mucho más texto del que cabe' }", "text clipped"},
