@@ -10,10 +10,11 @@ void ensureApplication() {
   if (QCoreApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
-  qputenv("QML_DISABLE_DISK_CACHE", "1");
   // Qt warns where there is no login to have set it.
   static const TemporaryFolder runtime;
   qputenv("XDG_RUNTIME_DIR", runtime.path().c_str());
+  // The build compiles the layouts, as for the app, but a layout that Qt had to compile would be kept here.
+  qputenv("QML_DISK_CACHE_PATH", (runtime.path() / "qmlcache").c_str());
   static std::string name = "sondara";
   static std::array<char*, 2> arguments{name.data(), nullptr};
   static int count = 1;

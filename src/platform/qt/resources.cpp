@@ -8,11 +8,14 @@
 #include "platform/qt/resources.h"
 
 extern "C" const unsigned char sondara_pack[];
+// Registers the layouts that the build compiled ahead of time; the call also keeps them in the program.
+int qInitResources_sondara_layouts();
 
 namespace platform {
 
 void qt::mountResources() {
-  [[maybe_unused]] static const bool mounted = QResource::registerResource(sondara_pack);
+  [[maybe_unused]] static const bool mounted =
+      QResource::registerResource(sondara_pack) && qInitResources_sondara_layouts() != 0;
 }
 
 void qt::installFonts() {

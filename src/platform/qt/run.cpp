@@ -64,9 +64,6 @@ QSize initialSize() {
 }  // namespace
 
 int run(int argc, char** argv, ScreenTable screens, int first) {
-  // Our layouts compile in little more time than Qt's cache takes to read, and it waits for the disk to
-  // write.
-  qputenv("QML_DISABLE_DISK_CACHE", "1");
   const QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationName("Sondara");
   // Reading the system's fonts and drawing the icon need not hold up the layouts.
