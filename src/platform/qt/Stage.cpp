@@ -1,9 +1,11 @@
 #include "platform/qt/Stage.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QStyleHints>
+#include <map>
 #include <stdexcept>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -47,9 +49,21 @@ void registerItems() {
 /// Layouts lie beside their controllers and have names of their own, so the last step of a path finds one.
 QUrl findLayout(const QString& path) {
   const QString file = path.section('/', -1) + ".qml";
-  for (const char* folder : {":/src", ":/qml"})
-    if (QDirIterator found(folder, {file}, QDir::Files, QDirIterator::Subdirectories); found.hasNext())
-      return {"qrc" + found.next()};
+  // Most paths name the folder as well, which spares a walk through every folder.
+  for (const QString& exact : {":/src/" + path + ".qml", ":/qml/Sondara/" + file})
+    if (QFile::exists(exact)) return {"qrc" + exact};
+  static const std::map<QString, QString> everywhere = [] {
+    std::map<QString, QString> found;
+    for (const char* folder : {":/src", ":/qml"}) {
+      for (QDirIterator files(folder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+           files.hasNext();) {
+        const QString at = files.next();
+        found.try_emplace(at.section('/', -1), at);
+      }
+    }
+    return found;
+  }();
+  if (const auto found = everywhere.find(file); found != everywhere.end()) return {"qrc" + found->second};
   throw std::logic_error("there is no layout \"" + path.toStdString() + '"');
 }
 
