@@ -22,6 +22,8 @@ void qt::installFonts() {
   [[maybe_unused]] static const bool installed = [] {
     mountResources();
     for (QDirIterator fonts(":/fonts"); fonts.hasNext();) QFontDatabase::addApplicationFont(fonts.next());
+    // Qt reads the system's fonts once, when a text first needs them: here, off the way of the first frame.
+    static_cast<void>(QFontDatabase::families());
     return true;
   }();
 }
