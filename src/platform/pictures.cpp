@@ -1,7 +1,8 @@
 #include "platform/pictures.h"
 
+#include <algorithm>
+#include <charconv>
 #include <map>
-#include <sstream>
 
 #include "platform/resources.h"
 
@@ -10,14 +11,26 @@ namespace {
 
 using Index = std::map<std::string, Vec2, std::less<>>;
 
+/// Lines of a path, a width and a height, as the build writes them. The first picture on screen waits for
+/// them, and a stream would read them several times slower.
+Index readIndex(std::string_view text) {
+  Index sizes;
+  while (!text.empty()) {
+    const std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(text.size(), line.size() + 1));
+    const std::size_t first = line.find(' ');
+    const std::size_t second = line.find(' ', first + 1);
+    if (first == std::string_view::npos || second == std::string_view::npos) continue;
+    Vec2 size;
+    std::from_chars(line.data() + first + 1, line.data() + second, size.x);
+    std::from_chars(line.data() + second + 1, line.data() + line.size(), size.y);
+    sizes.emplace(line.substr(0, first), size);
+  }
+  return sizes;
+}
+
 const Index& pictureIndex() {
-  static const Index index = [] {
-    Index sizes;
-    std::istringstream lines(readResource("pictures/index").value_or(""));
-    std::string path;
-    for (Vec2 size; lines >> path >> size.x >> size.y;) sizes.emplace(path, size);
-    return sizes;
-  }();
+  static const Index index = readIndex(readResource("pictures/index").value_or(""));
   return index;
 }
 
