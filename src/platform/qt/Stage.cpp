@@ -92,11 +92,8 @@ std::optional<Key> keyOf(int code) {
 
 Stage::Stage(ScreenTable screens, QSize size) : screens_(std::move(screens)) {
   the_stage = this;
-  mountResources();
-  registerItems();
   // Our text cursor does not blink, but Qt would redraw for it all the same.
   QGuiApplication::styleHints()->setCursorFlashTime(0);
-  engine_.addImportPath("qrc:/qml");
   window_.setTitle("Sondara");
   window_.setColor(Qt::black);
   window_.resize(size);
@@ -162,9 +159,21 @@ void Stage::setLandscapeForced(bool forced) {
   root_->setProperty("landscapeForced", forced);
 }
 
+std::map<QString, std::unique_ptr<QQmlComponent>> Stage::loadRoot(QQmlEngine& engine) {
+  mountResources();
+  registerItems();
+  engine.addImportPath("qrc:/qml");
+  std::map<QString, std::unique_ptr<QQmlComponent>> components;
+  components.emplace("theme/Root", std::make_unique<QQmlComponent>(&engine, findLayout("theme/Root"),
+                                                                   QQmlComponent::Asynchronous));
+  return components;
+}
+
 QQmlComponent& Stage::layout(const QString& path) {
   auto& component = components_[path];
-  if (!component) component = std::make_unique<QQmlComponent>(&engine_, findLayout(path));
+  // A layout that began to load beside other work is finished as any other is loaded.
+  if (!component || component->isLoading())
+    component = std::make_unique<QQmlComponent>(&engine_, findLayout(path));
   return *component;
 }
 

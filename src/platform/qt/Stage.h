@@ -45,6 +45,7 @@ class Stage final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static std::map<QString, std::unique_ptr<QQmlComponent>> loadRoot(QQmlEngine& engine);
   void show(int index);
   void clear();
   bool deliverKey(const QKeyEvent& event);
@@ -53,7 +54,8 @@ class Stage final : public QObject {
 
   ScreenTable screens_;
   QQmlEngine engine_;
-  std::map<QString, std::unique_ptr<QQmlComponent>> components_;
+  // Qt reads the window's own layout on a thread of its own while the window is made.
+  std::map<QString, std::unique_ptr<QQmlComponent>> components_ = loadRoot(engine_);
   QQuickWindow window_;
   QQuickItem* root_ = nullptr;
   QQuickItem* canvas_ = nullptr;
