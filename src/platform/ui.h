@@ -276,4 +276,7 @@ class Template : public Node {
 /// Makes a layout as a child of `parent`. The path ends in the name of its file, less ".qml".
 Node load(std::string_view path, const Node& parent);
 
+/// Begins to read the layout at `path` beside other work, for a screen that will load it soon.
+void preload(std::string_view path);
+
 }  // namespace ui

@@ -8,6 +8,8 @@ IntroManager::IntroManager(const ui::Node& layout) {
   const auto kelvaro_slider = layout.get<ui::Slider>("kelvaro_slider");
   kelvaro_slider.setValue(1);
   ui::valueTo(kelvaro_slider, 0, 2, GoLoading);
+  // The loading screen's layout is read while this one plays.
+  ui::preload("shell/Loading");
   // Silent at launch, when it is not yet known whether the user wants sound.
   Sonidos::PlaySound(Sonidos::INTRO_KELVARO);
 }

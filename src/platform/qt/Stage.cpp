@@ -67,6 +67,11 @@ QUrl findLayout(const QString& path) {
   throw std::logic_error("there is no layout \"" + path.toStdString() + '"');
 }
 
+/// Qt reads the layout on a thread of its own, and a later load of it waits only for what is left.
+std::unique_ptr<QQmlComponent> loadAhead(QQmlEngine& engine, const QString& path) {
+  return std::make_unique<QQmlComponent>(&engine, findLayout(path), QQmlComponent::Asynchronous);
+}
+
 /// Pictures of all sizes come and go, and glibc would keep the holes that they leave.
 void returnFreedMemory() {
 #ifdef __GLIBC__
@@ -164,9 +169,13 @@ std::map<QString, std::unique_ptr<QQmlComponent>> Stage::loadRoot(QQmlEngine& en
   registerItems();
   engine.addImportPath("qrc:/qml");
   std::map<QString, std::unique_ptr<QQmlComponent>> components;
-  components.emplace("theme/Root", std::make_unique<QQmlComponent>(&engine, findLayout("theme/Root"),
-                                                                   QQmlComponent::Asynchronous));
+  components.emplace("theme/Root", loadAhead(engine, "theme/Root"));
   return components;
+}
+
+void Stage::preload(const QString& path) {
+  auto& component = components_[path];
+  if (!component) component = loadAhead(engine_, path);
 }
 
 QQmlComponent& Stage::layout(const QString& path) {

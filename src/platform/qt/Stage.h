@@ -38,6 +38,8 @@ class Stage final : public QObject {
 
   QQmlComponent& layout(const QString& path);
   [[nodiscard]] std::size_t layoutsLoaded() const { return components_.size(); }
+  /// Begins to read a layout that a screen will load soon.
+  void preload(const QString& path);
   QQmlComponent& primitive(const char* type);
   QQuickItem* create(QQmlComponent& component, QQuickItem* parent);
 

@@ -280,6 +280,8 @@ std::shared_ptr<Node::Impl> Template::instantiate(const Node& parent) const {
   return std::make_shared<Impl>(Impl{Stage::current().create(*component, itemOf(parent))});
 }
 
+void preload(std::string_view path) { Stage::current().preload(qstring(path)); }
+
 Node load(std::string_view path, const Node& parent) {
   if (!parent) return {};
   return nodeOf(Stage::current().create(Stage::current().layout(qstring(path)), itemOf(parent)));
