@@ -51,6 +51,14 @@ class Draft {
     return document_.idealWidth();
   }
 
+  /// Once laid out, the width of its widest word.
+  [[nodiscard]] qreal widestWord() const {
+    qreal widest = 0;
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
+      widest = std::max(widest, block.layout()->minimumWidth());
+    return widest;
+  }
+
   qreal naturalWidth() {
     document_.setTextWidth(-1);
     return document_.idealWidth();
@@ -185,11 +193,20 @@ void FittedText::fitStyled(const std::vector<ui::Run>& runs, int largest) {
   };
 
   QTextOption::WrapMode wrap = wraps_ ? QTextOption::WordWrap : QTextOption::NoWrap;
-  // Until the body has a width of its own, it lays its lines out in the width that they took before, and
-  // that starts from none.
-  const qreal natural = sized_ ? draft(largest, wrap).naturalWidth() : draft(largest, wrap).narrowest();
-  setImplicitWidth(std::ceil(natural) + gutter_);
   const qreal room = std::max(1.0, width() - gutter_);
+  // Until the body has a width of its own, it lays its lines out in the width that they took before, and
+  // that starts from none: then they are as wide as the widest word, which the layout in the room also finds.
+  qreal natural = 0;
+  if (sized_) {
+    natural = draft(largest, wrap).naturalWidth();
+  } else if (wrap == QTextOption::NoWrap) {
+    natural = draft(largest, wrap).narrowest();
+  } else {
+    Draft first = draft(largest, wrap);
+    drafts.try_emplace({largest, wrap}, first.at(room));
+    natural = first.widestWord();
+  }
+  setImplicitWidth(std::ceil(natural) + gutter_);
   const auto shape = [&](int size) {
     const auto [entry, added] = drafts.try_emplace({size, wrap});
     if (added) entry->second = draft(size, wrap).at(room);
