@@ -218,6 +218,15 @@ void FittedText::fitStyled(const std::vector<ui::Run>& runs, int largest) {
   };
   const auto shrunk = [&] {
     const int guess = sizeToFit(largest, shape(largest), {room, height()}, wrap != QTextOption::NoWrap);
+    if (guess <= min_size_ && !drafts.contains({min_size_, wrap})) {
+      // Where the guess is that the text is shown at its smallest size, as a text that scrolls is, the body
+      // lays it out there in place of a draft: it must be laid out at the size chosen in any case.
+      body_->setWidth(room);
+      body_->setProperty("wrapMode", wrap);
+      present(runs, min_size_);
+      const QSizeF shown(body_->property("contentWidth").toReal(), body_->property("contentHeight").toReal());
+      drafts.emplace(std::pair{min_size_, wrap}, shown);
+    }
     return largestFitting(min_size_, largest - 1, guess, fits);
   };
 
