@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 #include <optional>
-#include <set>
+#include <tuple>
 
 namespace platform {
 namespace {
 
 // The layout of the file: a 100-byte header on the first page, then b-tree pages whose cells hold records.
+// Any of it may have been written by anyone, so every count and offset is checked before it is used, and no
+// work is done twice over the same bytes.
 constexpr std::string_view kMagic{"SQLite format 3\0", 16};
 constexpr std::size_t kHeaderSize = 100;
 constexpr std::uint32_t kSmallestPage = 512;
@@ -18,6 +21,8 @@ constexpr std::uint32_t kSmallestUsable = 480;
 enum PageType : std::uint8_t { kInteriorIndex = 2, kInteriorTable = 5, kLeafIndex = 10, kLeafTable = 13 };
 /// As deep as SQLite's own cursors go.
 constexpr int kDeepest = 20;
+/// The list of tables: type, name, table name, root page, SQL.
+constexpr TableShape kSchema{"sqlite_master", 5};
 
 std::uint64_t bigEndian(std::string_view bytes, std::size_t at, int count) {
   std::uint64_t value = 0;
@@ -38,11 +43,30 @@ std::optional<std::int64_t> varint(std::string_view bytes, std::size_t& at) {
 }
 
 /// How many bytes a field of this serial type takes; none for the two reserved types.
-std::optional<std::size_t> fieldSize(std::int64_t type) {
-  constexpr std::array<std::size_t, 12> kFixed{0, 1, 2, 3, 4, 6, 8, 8, 0, 0, 0, 0};
+std::optional<std::uint64_t> fieldSize(std::int64_t type) {
+  constexpr std::array<std::uint64_t, 12> kFixed{0, 1, 2, 3, 4, 6, 8, 8, 0, 0, 0, 0};
   if (type < 0 || type == 10 || type == 11) return std::nullopt;
   if (type < 12) return kFixed.at(type);
-  return static_cast<std::size_t>((type - 12) / 2);
+  return static_cast<std::uint64_t>((type - 12) / 2);
+}
+
+/// Whether a record of this size whose header lies in `local` has the table's number of fields, and its
+/// header and its data account for every byte of it.
+bool fits(std::string_view local, std::uint64_t size, std::size_t columns) {
+  std::size_t at = 0;
+  const auto header = varint(local, at);
+  if (!header || *header < static_cast<std::int64_t>(at) ||
+      static_cast<std::uint64_t>(*header) > local.size())
+    return false;
+  std::uint64_t data = static_cast<std::uint64_t>(*header);
+  std::size_t fields = 0;
+  while (at < static_cast<std::size_t>(*header)) {
+    const auto type = varint(local.substr(0, *header), at);
+    const auto width = type ? fieldSize(*type) : std::nullopt;
+    if (!width || ++fields > columns || *width > size - std::min(size, data)) return false;
+    data += *width;
+  }
+  return fields == columns && data == size;
 }
 
 StoredField field(std::int64_t type, std::string_view bytes) {
@@ -67,135 +91,222 @@ StoredField field(std::int64_t type, std::string_view bytes) {
   return field;
 }
 
-/// A record's fields, if its header and its data account for every byte of it.
-std::optional<std::vector<StoredField>> record(std::string_view payload) {
+/// The fields of a whole payload that `fits` has passed.
+std::vector<StoredField> record(std::string_view payload) {
   std::size_t at = 0;
-  const auto header = varint(payload, at);
-  if (!header || *header < static_cast<std::int64_t>(at) ||
-      *header > static_cast<std::int64_t>(payload.size()))
-    return std::nullopt;
-  const std::string_view types = payload.substr(0, *header);
-  std::vector<std::pair<std::int64_t, std::size_t>> layout;
-  std::size_t data = types.size();
-  while (at < types.size()) {
-    const auto type = varint(types, at);
-    const auto size = type ? fieldSize(*type) : std::nullopt;
-    if (!size || *size > payload.size() - data) return std::nullopt;
-    layout.emplace_back(*type, *size);
-    data += *size;
-  }
-  if (data != payload.size()) return std::nullopt;
+  const auto header = static_cast<std::size_t>(varint(payload, at).value_or(0));
   std::vector<StoredField> fields;
-  data = types.size();
-  for (const auto& [type, size] : layout) {
-    fields.push_back(field(type, payload.substr(data, size)));
-    data += size;
+  for (std::size_t data = header; at < header;) {
+    const std::int64_t type = varint(payload, at).value_or(0);
+    const auto width = static_cast<std::size_t>(fieldSize(type).value_or(0));
+    fields.push_back(field(type, payload.substr(data, width)));
+    data += width;
   }
   return fields;
 }
 
+/// Whether the header holds together, so that its page size can be trusted.
+bool soundHeader(std::string_view file, std::uint32_t& pageSize, std::uint32_t& reserved) {
+  if (file.size() < kHeaderSize || !file.starts_with(kMagic)) return false;
+  pageSize = static_cast<std::uint32_t>(bigEndian(file, 16, 2));
+  if (pageSize == 1) pageSize = kLargestPage;
+  reserved = static_cast<std::uint8_t>(file[20]);
+  const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(file[at]); };
+  const auto versions = [&](std::size_t at) { return byte(at) == 1 || byte(at) == 2; };
+  const std::uint64_t schemaFormat = bigEndian(file, 44, 4);
+  const std::uint64_t encoding = bigEndian(file, 56, 4);
+  return std::has_single_bit(pageSize) && pageSize >= kSmallestPage && pageSize <= kLargestPage &&
+         pageSize - reserved >= kSmallestUsable && versions(18) && versions(19) && byte(21) == 64 &&
+         byte(22) == 32 && byte(23) == 32 && schemaFormat >= 1 && schemaFormat <= 4 && encoding >= 1 &&
+         encoding <= 3;
+}
+
+/// Reads the file under one page size: first which cells hold rows of the table's shape and which of them
+/// can be read whole, then, for those, the rows themselves.
 class Reader {
  public:
-  Reader(std::string_view file, std::uint32_t pageSize, std::uint32_t reserved)
-      : file_(file), pageSize_(pageSize), usable_(pageSize - reserved), count_(file.size() / pageSize) {}
-
-  std::vector<SalvagedRow> rows(std::string_view table) {
+  Reader(std::string_view file, std::uint32_t pageSize, std::uint32_t reserved, TableShape table)
+      : file_(file),
+        pageSize_(pageSize),
+        usable_(pageSize - reserved),
+        count_(static_cast<std::uint32_t>(file.size() / pageSize)),
+        table_(table),
+        marks_(std::size_t{count_} + 1),
+        chains_(std::size_t{count_} + 1) {
     const bool intact = file_.size() >= kHeaderSize && file_.starts_with(kMagic);
+    readTrees();
     if (intact) readFreelist();
-    std::vector<SalvagedRow> schema;
-    walk(1, 0, schema);
-    std::vector<SalvagedRow> found;
-    for (const SalvagedRow& row : schema) {
-      const auto& fields = row.fields;
-      if (fields.size() != 5 || fields[0].bytes != "table" || fields[3].type != StoredField::kInteger)
-        continue;
-      const auto root = fields[3].integer;
-      if (root < 2 || root > count_) continue;
-      std::vector<SalvagedRow> rows;
-      walk(static_cast<std::uint32_t>(root), 0, rows);
-      if (fields[1].bytes == table) found = std::move(rows);
-    }
     // What no tree reaches: a damaged interior page or first page would otherwise lose its leaves' rows.
-    for (std::uint32_t page = 1; page <= count_; ++page)
-      if (!reached_.contains(page) && !free_.contains(page)) readLeaf(page, found);
-    return found;
+    for (std::uint32_t number = 1; number <= count_; ++number)
+      if ((marks_[number] & (kReached | kFree)) == 0 && type(number) == kLeafTable)
+        readLeaf(number, kLost, cells_);
+    settleOverflow();
+  }
+
+  /// How many rows can be read.
+  [[nodiscard]] std::size_t rows() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(cells_, [](const Cell& cell) { return cell.kept; }));
+  }
+
+  void take(const std::function<bool(SalvagedRow&&)>& take) const {
+    for (const Cell& cell : cells_)
+      if (cell.kept && !take(row(cell))) return;
   }
 
  private:
+  enum Mark : std::uint8_t { kReached = 1, kFree = 2, kInGroup = 4 };
+  /// Where a cell was found; an earlier place is the likelier to hold the live row.
+  enum Origin : std::uint8_t { kTable, kOtherTable, kLost };
+
+  /// How a page of a chain was reached: the row, the place that it was found in, a step from a leaf or from
+  /// a page, whether it went back, how far, and the cell. The least is the likeliest.
+  using Step = std::tuple<Origin, bool, bool, std::uint32_t, std::uint32_t>;
+
+  struct Cell {
+    std::uint32_t page;
+    std::uint16_t offset;
+    Origin origin;
+    bool kept = true;
+  };
+
+  /// What the bytes of a cell on a table leaf say.
+  struct Parsed {
+    std::int64_t rowid = 0;
+    std::uint64_t size = 0;
+    /// Where the payload starts on the leaf, and how much of it is there.
+    std::size_t at = 0;
+    std::size_t local = 0;
+    /// Past the cell.
+    std::size_t end = 0;
+    std::uint32_t overflow = 0;
+    std::uint64_t overflowPages = 0;
+  };
+
+  /// Of an overflow page: how many pages the chain has from it to its end, and which page that is.
+  struct Chain {
+    static constexpr std::uint32_t kUnknown = 0;
+    static constexpr std::uint32_t kBroken = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t kFollowing = kBroken - 1;
+    std::uint32_t length = kUnknown;
+    std::uint32_t last = 0;
+  };
+
   /// Where the page's b-tree header starts: after the file's header on the first page.
   static std::size_t start(std::uint32_t page) { return page == 1 ? kHeaderSize : 0; }
-
-  [[nodiscard]] std::uint8_t type(std::uint32_t number) const {
-    return static_cast<std::uint8_t>(page(number)[start(number)]);
-  }
 
   [[nodiscard]] std::string_view page(std::uint32_t number) const {
     if (number == 0 || number > count_) return {};
     return file_.substr(std::size_t{number - 1} * pageSize_, usable_);
   }
 
-  /// The offsets of the cells of a b-tree page of this type, leaving out those that point outside it.
-  [[nodiscard]] std::optional<std::vector<std::size_t>> cells(std::uint32_t number,
-                                                              std::initializer_list<PageType> types) const {
+  [[nodiscard]] std::uint8_t type(std::uint32_t number) const {
+    return static_cast<std::uint8_t>(page(number)[start(number)]);
+  }
+
+  [[nodiscard]] std::uint32_t next(std::uint32_t overflow) const {
+    return static_cast<std::uint32_t>(bigEndian(page(overflow), 0, 4));
+  }
+
+  /// The offsets of the cells of a b-tree page, leaving out those that point outside it; none if it is not
+  /// a table page.
+  [[nodiscard]] std::optional<std::vector<std::uint16_t>> offsets(std::uint32_t number) const {
     const std::string_view bytes = page(number);
     const std::size_t from = start(number);
-    if (bytes.size() < from + 12 || std::ranges::find(types, type(number)) == types.end())
+    if (bytes.size() < from + 12 || (type(number) != kInteriorTable && type(number) != kLeafTable))
       return std::nullopt;
-    const bool interior = type(number) == kInteriorTable || type(number) == kInteriorIndex;
-    const std::size_t pointers = from + (interior ? 12 : 8);
+    const std::size_t pointers = from + (type(number) == kInteriorTable ? 12 : 8);
     const auto count = bigEndian(bytes, from + 3, 2);
     std::size_t content = bigEndian(bytes, from + 5, 2);
     if (content == 0) content = kLargestPage;
     if (pointers + (2 * count) > bytes.size() || content > bytes.size()) return std::nullopt;
-    std::vector<std::size_t> offsets;
+    std::vector<std::uint16_t> offsets;
+    offsets.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
       const std::size_t offset = bigEndian(bytes, pointers + (2 * i), 2);
       if (offset >= std::max(content, pointers + (2 * count)) && offset < bytes.size())
-        offsets.push_back(offset);
+        offsets.push_back(static_cast<std::uint16_t>(offset));
     }
     return offsets;
   }
 
-  void walk(std::uint32_t number, int depth, std::vector<SalvagedRow>& rows) {
-    if (depth > kDeepest || free_.contains(number) || !reached_.insert(number).second) return;
-    const auto offsets = cells(number, {kInteriorTable, kLeafTable});
+  void readTrees() {
+    std::vector<Cell> schema;
+    walk(1, 0, kTable, kSchema, schema);
+    for (const Cell& cell : schema) {
+      const Parsed parsed = parse(cell).value();
+      // The list of tables is short: a row of it that overflows is left to the search for lost leaves.
+      if (parsed.overflowPages > 0) continue;
+      const std::vector<StoredField> fields = record(page(cell.page).substr(parsed.at, parsed.local));
+      if (fields[0].bytes != "table" || fields[3].type != StoredField::kInteger) continue;
+      const auto root = fields[3].integer;
+      if (root < 2 || root > count_) continue;
+      walk(static_cast<std::uint32_t>(root), 0, fields[1].bytes == table_.name ? kTable : kOtherTable, table_,
+           cells_);
+    }
+    // The table's own rows come first, wherever its tree lies among the others.
+    std::ranges::stable_sort(cells_, {}, &Cell::origin);
+  }
+
+  void walk(std::uint32_t number, int depth, Origin origin, TableShape shape, std::vector<Cell>& cells) {
+    if (depth > kDeepest || number == 0 || number > count_ || (marks_[number] & kReached) != 0) return;
+    marks_[number] |= kReached;
+    if (type(number) == kLeafTable) return readLeaf(number, origin, cells, shape);
+    const auto offsets = this->offsets(number);
     if (!offsets) return;
     const std::string_view bytes = page(number);
-    if (type(number) == kLeafTable) return readCells(number, *offsets, rows);
     for (const std::size_t offset : *offsets)
-      if (offset + 4 <= bytes.size()) walk(bigEndian(bytes, offset, 4), depth + 1, rows);
-    walk(bigEndian(bytes, start(number) + 8, 4), depth + 1, rows);
+      if (offset + 4 <= bytes.size())
+        walk(static_cast<std::uint32_t>(bigEndian(bytes, offset, 4)), depth + 1, origin, shape, cells);
+    walk(static_cast<std::uint32_t>(bigEndian(bytes, start(number) + 8, 4)), depth + 1, origin, shape, cells);
   }
 
-  void readLeaf(std::uint32_t number, std::vector<SalvagedRow>& rows) {
-    if (const auto offsets = cells(number, {kLeafTable})) readCells(number, *offsets, rows);
-  }
-
-  void readCells(std::uint32_t number, const std::vector<std::size_t>& offsets,
-                 std::vector<SalvagedRow>& rows) {
-    // Cells of a sound page never overlap; those of a crafted one could repeat one cell many times over.
-    std::vector<std::pair<std::size_t, std::size_t>> taken;
-    for (const std::size_t offset : offsets) {
-      SalvagedRow row;
-      row.pages.push_back(number);
-      std::size_t at = offset;
-      const std::string_view bytes = page(number);
-      const auto size = varint(bytes, at);
-      const auto rowid = varint(bytes, at);
-      if (!size || !rowid || *size < 0) continue;
-      row.rowid = *rowid;
-      const auto total = static_cast<std::uint64_t>(*size);
-      const std::uint64_t local = localSize(total);
-      const std::size_t end = at + local + (total > local ? 4 : 0);
-      if (std::ranges::any_of(taken, [&](auto cell) { return offset < cell.second && cell.first < end; }))
+  /// The cells of the shape, in the order of the page. Cells of a sound page never overlap; those of a
+  /// crafted one could repeat one cell many times over, and only the first in the page's bytes counts.
+  void readLeaf(std::uint32_t number, Origin origin, std::vector<Cell>& cells, TableShape shape) const {
+    auto offsets = this->offsets(number);
+    if (!offsets || offsets->empty()) return;
+    std::vector<std::pair<std::uint16_t, std::size_t>> order;
+    order.reserve(offsets->size());
+    for (std::size_t i = 0; i < offsets->size(); ++i) order.emplace_back((*offsets)[i], i);
+    std::ranges::sort(order);
+    std::vector<bool> overlaps(offsets->size());
+    std::size_t end = 0;
+    for (const auto& [offset, index] : order) {
+      const auto parsed = parse({number, offset, origin});
+      if (!parsed || offset < end) {
+        overlaps[index] = true;
         continue;
-      const auto payload = this->payload(bytes.substr(at), total, row.pages);
-      auto fields = payload ? record(*payload) : std::nullopt;
-      if (!fields) continue;
-      taken.emplace_back(offset, end);
-      row.fields = std::move(*fields);
-      rows.push_back(std::move(row));
+      }
+      end = parsed->end;
+      overlaps[index] = !fits(page(number).substr(parsed->at, parsed->local), parsed->size, shape.columns);
     }
+    for (std::size_t i = 0; i < offsets->size(); ++i)
+      if (!overlaps[i]) cells.push_back({number, (*offsets)[i], origin});
+  }
+
+  void readLeaf(std::uint32_t number, Origin origin, std::vector<Cell>& cells) const {
+    readLeaf(number, origin, cells, table_);
+  }
+
+  [[nodiscard]] std::optional<Parsed> parse(const Cell& cell) const {
+    const std::string_view bytes = page(cell.page);
+    Parsed parsed;
+    parsed.at = cell.offset;
+    const auto size = varint(bytes, parsed.at);
+    const auto rowid = varint(bytes, parsed.at);
+    if (!size || !rowid || *size < 0) return std::nullopt;
+    parsed.rowid = *rowid;
+    parsed.size = static_cast<std::uint64_t>(*size);
+    parsed.local = static_cast<std::size_t>(localSize(parsed.size));
+    const bool overflows = parsed.size > parsed.local;
+    parsed.end = parsed.at + parsed.local + (overflows ? 4 : 0);
+    if (parsed.end > bytes.size()) return std::nullopt;
+    if (overflows) {
+      parsed.overflow = static_cast<std::uint32_t>(bigEndian(bytes, parsed.at + parsed.local, 4));
+      parsed.overflowPages = ((parsed.size - parsed.local) + (usable_ - 5)) / (usable_ - 4);
+    }
+    return parsed;
   }
 
   /// How much of a payload of this size stays on its leaf: all that fits; past that, what keeps the overflow
@@ -208,88 +319,199 @@ class Reader {
     return spread <= most ? spread : least;
   }
 
-  /// The whole payload, following its overflow pages; none if any of them cannot be read. An overflow page
-  /// serves one payload only: the first to reach it, which is the live row where a stale copy points there
-  /// too. So what is taken never outgrows the file, however many cells a crafted file aims at one chain.
-  std::optional<std::string> payload(std::string_view cell, std::uint64_t size,
-                                     std::vector<std::uint32_t>& pages) {
-    const std::uint64_t local = localSize(size);
-    if (local > cell.size() || (size > local && local + 4 > cell.size())) return std::nullopt;
-    if (size - local > std::uint64_t{count_} * (usable_ - 4)) return std::nullopt;
-    std::string whole(cell.substr(0, local));
-    std::uint64_t next = size > local ? bigEndian(cell, local, 4) : 0;
-    std::set<std::uint32_t> chain;
-    while (whole.size() < size) {
-      const std::string_view overflow = page(next);
-      const auto number = static_cast<std::uint32_t>(next);
-      if (overflow.empty() || claimed_.contains(number) || !chain.insert(number).second ||
-          free_.contains(number))
-        return std::nullopt;
-      pages.push_back(number);
-      whole += overflow.substr(4, std::min<std::uint64_t>(size - whole.size(), usable_ - 4));
-      next = bigEndian(overflow, 0, 4);
-    }
-    // The last page of a chain points nowhere: one that was overwritten would not.
-    if (next != 0) return std::nullopt;
-    claimed_.insert(chain.begin(), chain.end());
-    return whole;
-  }
-
-  /// Marks the pages of the freelist, unless it does not hold together.
+  /// Marks the pages of the freelist, unless it does not hold together. A page that a tree reaches is not
+  /// free, whatever the list says.
   void readFreelist() {
     const std::string_view header = file_.substr(0, kHeaderSize);
     const std::uint64_t listed = bigEndian(header, 36, 4);
-    // A file cut short may list pages that are gone.
+    // A file cut short may list pages that are gone; those are counted, not kept.
     const std::uint64_t pages = std::max<std::uint64_t>(count_, bigEndian(header, 28, 4));
-    std::set<std::uint32_t> free;
+    std::vector<std::uint32_t> free;
+    std::uint64_t gone = 0;
+    const auto list = [&](std::uint64_t number) {
+      if (number == 0 || number > pages) return false;
+      if (number > count_) {
+        ++gone;
+        return true;
+      }
+      if ((marks_[number] & kFree) != 0) return false;
+      marks_[number] |= kFree;
+      free.push_back(static_cast<std::uint32_t>(number));
+      return true;
+    };
+    const auto unlist = [&] {
+      for (const std::uint32_t number : free) marks_[number] &= ~kFree;
+    };
     bool whole = true;
     for (std::uint64_t trunk = bigEndian(header, 32, 4); trunk != 0;) {
-      if (trunk > pages || !free.insert(trunk).second) return;
-      const std::string_view bytes = page(trunk);
+      if (!list(trunk)) return unlist();
+      const std::string_view bytes = page(static_cast<std::uint32_t>(trunk));
       if (bytes.empty()) {
         whole = false;
         break;
       }
       const std::uint64_t leaves = bigEndian(bytes, 4, 4);
-      if (leaves > (usable_ / 4) - 2) return;
-      for (std::uint64_t i = 0; i < leaves; ++i) {
-        const std::uint64_t leaf = bigEndian(bytes, 8 + (4 * i), 4);
-        if (leaf == 0 || leaf > pages || !free.insert(leaf).second) return;
-      }
+      if (leaves > (usable_ / 4) - 2) return unlist();
+      for (std::uint64_t i = 0; i < leaves; ++i)
+        if (!list(bigEndian(bytes, 8 + (4 * i), 4))) return unlist();
       trunk = bigEndian(bytes, 0, 4);
     }
-    if (whole && free.size() != listed) return;
-    free_ = std::move(free);
+    if (whole && free.size() + gone != listed) return unlist();
+    for (const std::uint32_t number : free)
+      if ((marks_[number] & kReached) != 0) marks_[number] &= ~kFree;
+  }
+
+  /// Follows an overflow chain once, noting for each of its pages how far it is from the end; a chain that
+  /// leaves the file, loops, or runs into a b-tree page or a free page is broken.
+  Chain chain(std::uint32_t first) {
+    path_.clear();
+    Chain found{Chain::kBroken, 0};
+    for (std::uint32_t number = first;;) {
+      if (number == 0 || number > count_ || (marks_[number] & (kReached | kFree)) != 0) break;
+      const Chain held = chains_[number];
+      if (held.length == Chain::kFollowing) break;
+      if (held.length != Chain::kUnknown) {
+        found = held;
+        break;
+      }
+      chains_[number].length = Chain::kFollowing;
+      path_.push_back(number);
+      number = next(number);
+      if (number == 0) {
+        found = {0, path_.back()};
+        break;
+      }
+    }
+    for (auto it = path_.rbegin(); it != path_.rend(); ++it) {
+      if (found.length != Chain::kBroken) ++found.length;
+      chains_[*it] = found;
+    }
+    return path_.empty() ? found : chains_[first];
+  }
+
+  /// A page of a sound file serves one row at most. Where several cells' chains meet, all but one of them is
+  /// damaged, and the first to be read is not necessarily the sound one: at each page where chains meet, the
+  /// page is kept by the row found in the likelier place, then by the step that SQLite itself would have
+  /// taken, which is to a page just after the one before it.
+  void settleOverflow() {
+    // The last page of each chain that can be read whole, and the cell.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> overflowing;
+    for (std::uint32_t i = 0; i < cells_.size(); ++i) {
+      Cell& cell = cells_[i];
+      const Parsed parsed = parse(cell).value();
+      if (parsed.overflowPages == 0) continue;
+      const Chain found = chain(parsed.overflow);
+      cell.kept = parsed.overflowPages <= count_ && found.length == parsed.overflowPages;
+      if (cell.kept) overflowing.emplace_back(found.last, i);
+    }
+    // Chains that share a page share their last page too.
+    std::ranges::sort(overflowing);
+    std::vector<std::uint32_t> group;
+    for (auto it = overflowing.begin(); it != overflowing.end();) {
+      group.clear();
+      for (const std::uint32_t last = it->first; it != overflowing.end() && it->first == last; ++it)
+        group.push_back(it->second);
+      if (group.size() > 1) settle(group);
+    }
+  }
+
+  /// Which of the cells whose chains end on one page keeps them all.
+  void settle(const std::vector<std::uint32_t>& group) {
+    const auto step = [&](std::uint32_t cell, bool fromLeaf, std::uint32_t from, std::uint32_t to) {
+      return Step{cells_[cell].origin, fromLeaf, from > to, from > to ? from - to : to - from, cell};
+    };
+    if (best_.empty()) best_.resize(std::size_t{count_} + 1);
+    std::vector<std::uint32_t> pages;
+    for (const std::uint32_t cell : group) {
+      const std::uint32_t first = parse(cells_[cell]).value().overflow;
+      for (std::uint32_t number = first; (marks_[number] & kInGroup) == 0;) {
+        marks_[number] |= kInGroup;
+        best_[number].reset();
+        pages.push_back(number);
+        if (chains_[number].length == 1) break;
+        number = next(number);
+      }
+    }
+    const auto consider = [&](std::uint32_t number, Step candidate) {
+      if (!best_[number] || candidate < *best_[number]) best_[number] = candidate;
+    };
+    for (const std::uint32_t cell : group) {
+      const std::uint32_t first = parse(cells_[cell]).value().overflow;
+      consider(first, step(cell, true, cells_[cell].page, first));
+    }
+    // From the far ends of the chains towards their last page, so that every step onto a page is weighed
+    // before the page passes its own on.
+    std::ranges::sort(pages, std::greater<>(), [&](std::uint32_t number) { return chains_[number].length; });
+    std::uint32_t winner = 0;
+    for (const std::uint32_t number : pages) {
+      const std::uint32_t cell = std::get<4>(*best_[number]);
+      if (chains_[number].length == 1)
+        winner = cell;
+      else
+        consider(next(number), step(cell, false, number, next(number)));
+    }
+    for (const std::uint32_t number : pages) marks_[number] &= ~kInGroup;
+    for (const std::uint32_t cell : group) cells_[cell].kept = cell == winner;
+  }
+
+  [[nodiscard]] SalvagedRow row(const Cell& cell) const {
+    const Parsed parsed = parse(cell).value();
+    const std::string_view bytes = page(cell.page);
+    SalvagedRow row;
+    row.rowid = parsed.rowid;
+    row.pages.push_back(cell.page);
+    std::string payload(bytes.substr(parsed.at, parsed.local));
+    payload.reserve(parsed.size);
+    for (std::uint32_t number = parsed.overflow; payload.size() < parsed.size; number = next(number)) {
+      row.pages.push_back(number);
+      payload += page(number).substr(4, std::min<std::uint64_t>(parsed.size - payload.size(), usable_ - 4));
+    }
+    row.fields = record(payload);
+    return row;
   }
 
   std::string_view file_;
   std::uint32_t pageSize_;
   std::uint32_t usable_;
   std::uint32_t count_;
-  std::set<std::uint32_t> reached_;
-  std::set<std::uint32_t> free_;
-  /// The overflow pages of the payloads taken so far.
-  std::set<std::uint32_t> claimed_;
+  TableShape table_;
+  std::vector<std::uint8_t> marks_;
+  std::vector<Chain> chains_;
+  std::vector<Cell> cells_;
+  /// Scratch for `chain` and `settle`.
+  std::vector<std::uint32_t> path_;
+  std::vector<std::optional<Step>> best_;
 };
 
 }  // namespace
 
-std::vector<SalvagedRow> salvageRows(std::string_view file, std::string_view table) {
-  std::vector<SalvagedRow> best;
-  if (file.size() >= kHeaderSize && file.starts_with(kMagic)) {
-    std::uint32_t size = bigEndian(file, 16, 2);
-    if (size == 1) size = kLargestPage;
-    const auto reserved = static_cast<std::uint8_t>(file[20]);
-    if (std::has_single_bit(size) && size >= kSmallestPage && size <= kLargestPage &&
-        size - reserved >= kSmallestUsable)
-      best = Reader(file, size, reserved).rows(table);
+void salvageRows(std::string_view file, TableShape table, const std::function<bool(SalvagedRow&&)>& take) {
+  std::uint32_t pageSize = 0;
+  std::uint32_t reserved = 0;
+  std::optional<Reader> best;
+  const auto consider = [&](std::uint32_t size, std::uint32_t unused) {
+    Reader reader(file, size, unused, table);
+    if (!best || reader.rows() > best->rows()) best.emplace(std::move(reader));
+  };
+  if (soundHeader(file, pageSize, reserved)) {
+    consider(pageSize, reserved);
+    // The app's files leave no bytes of a page unused: where the header says so, it may be one spoilt byte.
+    if (reserved != 0) consider(pageSize, 0);
+  } else {
+    // A spoilt header gives no page size or a wrong one: the right one is that under which the most rows
+    // read.
+    for (std::uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) consider(size, 0);
   }
-  // A spoilt header gives no page size or a wrong one: the right one is that under which the most rows read.
-  for (std::uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
-    std::vector<SalvagedRow> rows = Reader(file, size, 0).rows(table);
-    if (rows.size() > best.size()) best = std::move(rows);
-  }
-  return best;
+  best->take(take);
+}
+
+std::vector<SalvagedRow> salvageRows(std::string_view file, TableShape table) {
+  std::vector<SalvagedRow> rows;
+  salvageRows(file, table, [&](SalvagedRow&& row) {
+    rows.push_back(std::move(row));
+    return true;
+  });
+  return rows;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +27,22 @@ struct SalvagedRow {
   std::vector<std::uint32_t> pages;
 };
 
-/// The rows that can still be read from an SQLite file that may be damaged, cut short or partly overwritten,
-/// without SQLite. They come from the tree of `table` as far as its pages can be read, and from the table
-/// leaves that no tree reaches, which a damaged interior page or a damaged first page leaves behind; those
-/// may belong to any table, and the caller tells them apart by their shape. Pages on the freelist hold stale
-/// copies of rows and are left out while the freelist holds together. A row is taken whole or not at all.
-/// Where the header is spoilt, the page size is the one under which the most rows can be read. A key found
-/// twice is settled by the rowid: the higher one is the newer row.
-std::vector<SalvagedRow> salvageRows(std::string_view file, std::string_view table);
+/// The table whose rows are wanted, and the number of fields of each of them.
+struct TableShape {
+  std::string_view name;
+  std::size_t columns = 0;
+};
+
+/// The rows of the table's shape that can still be read from an SQLite file that may be damaged, cut short,
+/// partly overwritten or made up by anyone, without SQLite, in time and memory that grow with the file alone.
+/// They come first from the table's tree as far as its pages can be read, then from the trees of the other
+/// tables, which a spoilt name in the list of tables leaves behind, then from the table leaves that no tree
+/// reaches, which a damaged interior page or a damaged first page leaves behind; the caller tells them apart
+/// by their shape and settles a key found twice by the rowid: the higher one is the newer row. Pages on the
+/// freelist hold stale copies of rows and are left out while the freelist holds together, but for those that
+/// a tree reaches. A row is taken whole or not at all, and a page serves one row at most. Where the header is
+/// spoilt, the page size is the one under which the most rows can be read. `take` returns whether to go on.
+void salvageRows(std::string_view file, TableShape table, const std::function<bool(SalvagedRow&&)>& take);
+std::vector<SalvagedRow> salvageRows(std::string_view file, TableShape table);
 
 }  // namespace platform

@@ -37,7 +37,9 @@ std::u32string decode(std::string_view text) {
     int missing = std::max(ones - 1, 0);
     for (; missing > 0 && ones <= 4 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing)
       character = character << 6 | (text[i++] & 0x3F);
-    result += missing == 0 && ones != 1 && character <= 0x10FFFF ? character : kReplacement;
+    // UTF-16's surrogates are no characters of their own.
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    result += missing == 0 && ones != 1 && character <= 0x10FFFF && !surrogate ? character : kReplacement;
   }
   return result;
 }

@@ -228,7 +228,7 @@ TEST_F(StoredData, ADamagedFileKeepsTheRowsOnItsSoundPages) {
     const fs::path path = folder.path() / file;
     const std::string bytes = platform::readFile(path).value();
     const Store::Values sound = onDisk(file);
-    const std::vector<platform::SalvagedRow> rows = platform::salvageRows(bytes, "entries");
+    const std::vector<platform::SalvagedRow> rows = platform::salvageRows(bytes, {"entries", 3});
     const std::size_t page =
         (static_cast<std::uint8_t>(bytes[16]) << 8) | static_cast<std::uint8_t>(bytes[17]);
     const auto pages = static_cast<std::uint32_t>(bytes.size() / page);

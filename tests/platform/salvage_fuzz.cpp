@@ -92,14 +92,14 @@ TEST(SalvageFuzz, AnyDamageKeepsTheRowsOnTheUntouchedPages) {
     ASSERT_TRUE(platform::openDatabase(file)->write(values));
   }
   const std::string sound = platform::readFile(file).value();
-  const std::vector<SalvagedRow> rows = platform::salvageRows(sound, "entries");
+  const std::vector<SalvagedRow> rows = platform::salvageRows(sound, {"entries", 3});
   ASSERT_GT(rows.size(), 150);
 
   std::mt19937 random(7);
   for (int round = 0; round < kRounds && !HasFailure(); ++round) {
     const Damaged damaged = damage(sound, random);
     SCOPED_TRACE("round " + std::to_string(round));
-    const std::vector<SalvagedRow> found = platform::salvageRows(damaged.bytes, "entries");
+    const std::vector<SalvagedRow> found = platform::salvageRows(damaged.bytes, {"entries", 3});
     // What is taken comes from bytes of the file that no other row takes too.
     std::size_t taken = 0;
     std::set<std::uint32_t> overflow;

@@ -57,7 +57,7 @@ class SalvageTest : public testing::Test {
     }
     sound = readFile(file).value();
     values = openDatabase(file)->read();
-    rows = salvageRows(sound, "entries");
+    rows = salvageRows(sound, {"entries", 3});
   }
 
   /// What the store reads of the file once it is damaged so.

@@ -1,14 +1,20 @@
 #include "platform/database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFile>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/digits.h"
@@ -21,6 +27,13 @@ namespace platform {
 namespace {
 
 using Value = Store::Value;
+
+/// Far larger than any store that the app writes: of a damaged file larger still, only this much is read.
+constexpr std::size_t kLargestSalvage = std::size_t{64} << 20;
+/// Far more keys than the app stores: a damaged file that holds more is read in part.
+constexpr std::size_t kMostSalvaged = 20000;
+/// The starts that take up the salvage of one file: a file that stops every one of them is given up.
+constexpr int kSalvageTries = 3;
 
 // A row holds its value as text that a person can read, beside the name of its kind.
 
@@ -91,6 +104,13 @@ bool isEntry(const SalvagedRow& row) {
          (value == StoredField::kText || value == StoredField::kBlob);
 }
 
+/// Whether this user may not open the file at all, as opposed to a fault in it.
+bool forbidden(const QString& path) {
+  const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (file >= 0) ::close(file);
+  return file < 0 && (errno == EACCES || errno == EPERM);
+}
+
 /// Whether the fault is in the file itself, as opposed to a lock, a permission or the disk.
 bool isDamage(const QSqlError& error) {
   constexpr int kWrongTables = 1;
@@ -113,25 +133,23 @@ class Database final : public Store::Disk {
   ~Database() override { QSqlDatabase::removeDatabase(release()); }
 
   Store::Values read() override {
-    Store::Values values;
     writable_ = true;
+    if (auto values = resumeSalvage()) return *values;
     if (!QFile::exists(path_)) return unsaved_;
+    Store::Values values;
     const QSqlError error = readInto(values);
     if (!error.isValid()) return values;
     report("Cannot read", error.text());
-    const bool forbidden = !sql_.isOpen() && sql_.isValid();
+    const bool unopened = !sql_.isOpen() && sql_.isValid();
     sql_.close();
     // Progress that we could not see must not be replaced by what grows from the defaults.
     writable_ = false;
-    if (!isDamage(error) && !forbidden) return {};
-    // Set aside before it is read, so that a file that upsets the reader cannot upset every later start too.
-    const std::optional<QString> aside = setAside();
-    writable_ = aside.has_value();
-    values = salvage(aside.value_or(path_));
-    // At once, so that another fault or a kill cannot lose them a second time.
-    unsaved_ = values;
-    if (writable_ && !values.empty()) write({});
-    return values;
+    if (unopened && forbidden(path_)) {
+      report("Starting on the defaults and leaving", "this user may not read it");
+      return {};
+    }
+    if (!isDamage(error) && !unopened) return {};
+    return salvageAnew();
   }
 
   bool write(const Store::Values& changes) override {
@@ -144,6 +162,8 @@ class Database final : public Store::Disk {
     const QSqlError error = transact(all);
     if (!error.isValid()) {
       unsaved_.clear();
+      // What the damaged file still held is in the new one now.
+      if (std::exchange(salvaging_, false) && !QFile::remove(notePath())) report("Cannot remove", notePath());
       return true;
     }
     report("Cannot save to", error.text());
@@ -199,19 +219,129 @@ class Database final : public Store::Disk {
     return query.lastError();
   }
 
+  // A damaged file is set aside before it is read, so that a file that upsets the reader cannot upset every
+  // later start too, and what it still holds goes into a new file at once. A note beside them, written
+  // before the one and removed after the other, lets a start that was stopped anywhere on the way be taken
+  // up by the next one, a few times at most.
+
+  [[nodiscard]] QString asidePath(int number) const { return path_ + ".damaged-" + QString::number(number); }
+  [[nodiscard]] QString notePath() const { return path_ + ".salvaging"; }
+
+  /// Which set-aside file is being salvaged, and by how many starts so far.
+  bool note(int number, int tries) const {
+    QSaveFile file(notePath());
+    const QByteArray text = QByteArray::number(number) + ' ' + QByteArray::number(tries) + '\n';
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+  }
+
+  [[nodiscard]] std::optional<std::pair<int, int>> noted() const {
+    const std::optional<std::string> text = readFile(notePath().toStdString(), 64);
+    if (!text) return std::nullopt;
+    const std::vector<std::string> words = split(*text, " ");
+    if (words.size() == 2 && words[1].ends_with('\n')) {
+      const int number = parseNumber<int>(words[0]).value_or(0);
+      const int tries = parseNumber<int>(words[1].substr(0, words[1].size() - 1)).value_or(0);
+      if (number > 0 && tries > 0) return std::pair(number, tries);
+    }
+    report("Ignoring", notePath());
+    QFile::remove(notePath());
+    return std::nullopt;
+  }
+
+  Store::Values salvageAnew() {
+    int number = 1;
+    while (QFile::exists(asidePath(number)) || QFile::exists(asidePath(number) + "-journal")) ++number;
+    const QString aside = asidePath(number);
+    // The journal goes first: until the file follows it, the next start puts it back.
+    if (note(number, 1)) {
+      const bool journal = QFile::rename(path_ + "-journal", aside + "-journal");
+      if (QFile::rename(path_, aside)) {
+        report("Set aside", aside);
+        return salvageInto(number);
+      }
+      if (journal) QFile::rename(aside + "-journal", path_ + "-journal");
+      QFile::remove(notePath());
+    }
+    // Where the file cannot be set aside, nothing is written over it.
+    unsaved_ = salvage(path_);
+    return unsaved_;
+  }
+
+  /// Takes up a salvage that an earlier start did not see to its end, if there is one.
+  std::optional<Store::Values> resumeSalvage() {
+    const auto salvage = noted();
+    if (!salvage) return std::nullopt;
+    const auto [number, tries] = *salvage;
+    const QString aside = asidePath(number);
+    if (!QFile::exists(aside)) {
+      // Stopped before the file was set aside: it is found damaged again.
+      if (!QFile::exists(path_ + "-journal")) QFile::rename(aside + "-journal", path_ + "-journal");
+      QFile::remove(notePath());
+      return std::nullopt;
+    }
+    // The new file is whole once its first commit is, which made its table.
+    Store::Values values;
+    if (QFile::exists(path_) && !readInto(values).isValid()) {
+      QFile::remove(notePath());
+      return values;
+    }
+    sql_.close();
+    if (tries >= kSalvageTries) {
+      report("Giving up the salvage of", aside + " after " + QString::number(tries) + " starts");
+      QFile::remove(notePath());
+      removeNewFile();
+      return std::nullopt;
+    }
+    note(number, tries + 1);
+    report("Taking up again the salvage of", aside);
+    return salvageInto(number);
+  }
+
+  Store::Values salvageInto(int number) {
+    // What an earlier start began of the new file holds nothing that is not in the old one.
+    removeNewFile();
+    unsaved_ = salvage(asidePath(number));
+    salvaging_ = true;
+    writable_ = true;
+    if (!unsaved_.empty()) {
+      Store::Values values = unsaved_;
+      write({});
+      return values;
+    }
+    salvaging_ = false;
+    QFile::remove(notePath());
+    return {};
+  }
+
+  void removeNewFile() const {
+    QFile::remove(path_ + "-journal");
+    QFile::remove(path_);
+  }
+
   /// For each key, the newest of its rows that can still be read, if its value is sound.
   Store::Values salvage(const QString& file) const {
-    const std::string bytes = readFile(file.toStdString()).value_or("");
-    const std::vector<SalvagedRow> rows = salvageRows(bytes, "entries");
-    std::map<std::string, const SalvagedRow*> newest;
-    for (const SalvagedRow& row : rows) {
-      if (!isEntry(row)) continue;
-      const SalvagedRow*& held = newest[row.fields[0].bytes];
-      if (!held || held->rowid < row.rowid) held = &row;
-    }
+    const std::string bytes = readFile(file.toStdString(), kLargestSalvage).value_or("");
+    bool inPart = bytes.size() == kLargestSalvage;
+    std::unordered_map<std::string, SalvagedRow> newest;
+    salvageRows(bytes, {"entries", 3}, [&](SalvagedRow&& row) {
+      if (!isEntry(row)) return true;
+      const auto held = newest.find(row.fields[0].bytes);
+      if (held != newest.end()) {
+        if (held->second.rowid < row.rowid) held->second = std::move(row);
+        return true;
+      }
+      if (newest.size() == kMostSalvaged) {
+        inPart = true;
+        return false;
+      }
+      std::string key = row.fields[0].bytes;
+      newest.emplace(std::move(key), std::move(row));
+      return true;
+    });
+    if (inPart) report("Read only a part of", file + ", which is far larger than any store");
     Store::Values values;
     for (const auto& [key, row] : newest) {
-      if (auto value = decodeRow(row->fields[1].bytes, row->fields[2].bytes))
+      if (auto value = decodeRow(row.fields[1].bytes, row.fields[2].bytes))
         values[key] = std::move(*value);
       else
         report("Skipping a damaged value in", QString::fromStdString(key));
@@ -221,22 +351,13 @@ class Database final : public Store::Disk {
     return values;
   }
 
-  /// Where the file now lies.
-  std::optional<QString> setAside() {
-    QString aside;
-    for (int n = 1; aside.isEmpty() || QFile::exists(aside); ++n)
-      aside = path_ + ".damaged-" + QString::number(n);
-    if (!QFile::rename(path_, aside)) return std::nullopt;
-    QFile::rename(path_ + "-journal", aside + "-journal");
-    report("Set aside", aside);
-    return aside;
-  }
-
   QString path_;
   QSqlDatabase sql_;
   bool writable_ = true;
   /// Values kept from a damaged file, until they reach the new one.
   Store::Values unsaved_;
+  /// Until they do, the note of the salvage stays.
+  bool salvaging_ = false;
 };
 
 }  // namespace

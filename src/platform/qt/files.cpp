@@ -1,13 +1,16 @@
 #include "platform/files.h"
 
 #include <QFile>
+#include <algorithm>
+#include <limits>
 
 namespace platform {
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readFile(const std::string& path, std::size_t most) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  std::string bytes = file.readAll().toStdString();
+  const qint64 limit = static_cast<qint64>(std::min<std::size_t>(most, std::numeric_limits<qint64>::max()));
+  std::string bytes = (file.size() > limit ? file.read(limit) : file.readAll()).toStdString();
   if (file.error() != QFile::NoError) return std::nullopt;
   return bytes;
 }
