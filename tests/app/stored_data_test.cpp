@@ -299,6 +299,31 @@ TEST_F(StoredData, AReadOnlyFolderCanBePlayedOnAndStaysAsItWas) {
   EXPECT_EQ(onDisk(), before);
 }
 
+TEST_F(StoredData, AStoreThatThisUserMayNotReadIsLeftAsItWas) {
+  playALittle();
+  const Store::Values before = onDisk();
+  const std::string bytes = platform::readFile(folder.path() / "store.db").value();
+  fs::permissions(folder.path() / "store.db", fs::perms::none);
+  fs::permissions(folder.path() / "game-services.db", fs::perms(0666));
+  fs::permissions(folder.path(), fs::perms::all);
+  {
+    const Unprivileged user;
+    driver.restart();
+    monkey.visit("launch", 0, Monkey::kEarnest);
+    EXPECT_THAT(store().values(), Not(IsSupersetOf(before)));
+    editCustomTest(1, "Otro");
+    driver.restart();
+  }
+  fs::permissions(folder.path(), fs::perms::owner_all);
+  fs::permissions(folder.path() / "store.db", fs::perms(0644));
+
+  EXPECT_THAT(driver.device.logs, Contains(HasSubstr("this user may not read it")));
+  EXPECT_THAT(driver.device.logs, Contains(HasSubstr("Cannot save")));
+  EXPECT_TRUE(platform::readFile(folder.path() / "store.db") == bytes);
+  EXPECT_FALSE(fs::exists(folder.path() / "store.db.damaged-1"));
+  EXPECT_EQ(onDisk(), before);
+}
+
 TEST_F(StoredData, TwoCopiesAtOnceKeepWhatEachOfThemChanged) {
   monkey.visit("launch", 0, Monkey::kEarnest);
   Datos_Globales::saveData();

@@ -10,6 +10,7 @@
 
 #include "platform/database.h"
 #include "platform/files.h"
+#include "platform/lists.h"
 #include "support/Recovery.h"
 #include "support/TestDevice.h"
 
@@ -26,7 +27,8 @@ using testing::IsSupersetOf;
 
 constexpr std::size_t kPage = 4096;
 
-/// Like the app's: many small values, some lists, and the user's tests, each a record of several KB.
+/// Like the app's: many small values, some lists, and the user's tests, records of several KB that overflow
+/// into one page or several.
 Store::Values played(int round) {
   Store::Values values;
   for (int i = 0; i < 120; ++i) values["test" + std::to_string(i)] = (i * 7) + round;
@@ -36,7 +38,7 @@ Store::Values played(int round) {
   for (int slot = 0; slot < 6; ++slot)
     values["personalizado" + std::to_string(slot)] =
         "{\"titulo\":\"Test " + std::to_string(slot) + "\",\"preguntas\":\"" +
-        std::string(2500 + (900 * slot) + (40 * round), static_cast<char>('a' + slot + round)) + "\"}";
+        std::string(2500 + (2900 * slot) + (40 * round), static_cast<char>('a' + slot + round)) + "\"}";
   return values;
 }
 
@@ -148,6 +150,97 @@ TEST_F(SalvageTest, ADamagedFileKeepsTheRowsOnItsSoundPagesAsSqliteRecoversThem)
     EXPECT_EQ(recovered.has_value(), damage.sqliteOpens);
     EXPECT_THAT(recovered.value_or(sound), IsSupersetOf(sound));
     std::filesystem::remove(damaged + ".damaged-1");
+  }
+}
+
+std::uint32_t pageSizeOf(const std::string& file) {
+  const auto size = static_cast<std::uint32_t>((static_cast<std::uint8_t>(file[16]) << 8) |
+                                               static_cast<std::uint8_t>(file[17]));
+  return size == 1 ? 65536 : size;
+}
+
+std::uint32_t numberAt(const std::string& bytes, std::size_t at) {
+  std::uint32_t number = 0;
+  for (std::size_t i = at; i < at + 4; ++i) number = (number << 8) | static_cast<std::uint8_t>(bytes[i]);
+  return number;
+}
+
+void setNumberAt(std::string& bytes, std::size_t at, std::uint32_t number) {
+  for (std::size_t i = at + 4; i-- > at; number >>= 8) bytes[i] = static_cast<char>(number & 0xFF);
+}
+
+TEST_F(SalvageTest, EachKindOfDamageKeepsEveryRowThatSqliteRecoversAsItWas) {
+  struct Damage {
+    std::string name;
+    std::string bytes;
+    /// What must be kept at least, beside what SQLite recovers as it was.
+    Store::Values kept;
+  };
+  std::vector<Damage> damages;
+  damages.push_back({"it is cut inside its sixth page", sound.substr(0, (5 * kPage) + 1000),
+                     onPages([](std::uint32_t page) { return page <= 5; })});
+
+  const std::string large = device.folder() + "/large.db";
+  std::filesystem::copy_file(file, large);
+  runSqlite(large, "PRAGMA page_size = 65536; VACUUM;");
+  const std::string larger = readFile(large).value();
+  ASSERT_EQ(pageSizeOf(larger), 65536);
+  ASSERT_GE(larger.size() / 65536, 3);
+  damages.push_back(
+      {"of 64 KB pages, its last page is cut short", larger.substr(0, larger.size() - 5000), {}});
+
+  // A freelist entry names a live leaf, and the list's count still holds.
+  const std::uint32_t trunk = numberAt(sound, 32);
+  ASSERT_NE(trunk, 0) << "the store has free pages";
+  ASSERT_GE(numberAt(sound, ((trunk - 1) * kPage) + 4), 1);
+  std::vector<std::uint32_t> leaves;
+  for (const SalvagedRow& row : rows)
+    if (row.pages[0] != 1 && !contains(leaves, row.pages[0])) leaves.push_back(row.pages[0]);
+  ASSERT_GE(leaves.size(), 2);
+  std::string freed = sound;
+  setNumberAt(freed, ((trunk - 1) * kPage) + 8, leaves[1]);
+  damages.push_back({"its freelist names a live leaf", freed, values});
+
+  // One bit of the table's name in the list of tables.
+  std::string renamed = sound;
+  const std::size_t name = renamed.find("tableentriesentries");
+  ASSERT_LT(name, kPage);
+  renamed[name + 5] = static_cast<char>(renamed[name + 5] ^ 0x01);
+  damages.push_back({"the table's name is spoilt", renamed, values});
+
+  // The first overflow page of one user's test holds a copy of that of another with as many pages, so that
+  // the damaged row's chain runs into the sound row's pages, and is read first.
+  const SalvagedRow* damaged = nullptr;
+  const SalvagedRow* copied = nullptr;
+  for (const SalvagedRow& row : rows)
+    for (const SalvagedRow& other : rows)
+      if (row.pages.size() >= 3 && other.pages.size() == row.pages.size() && row.rowid < other.rowid &&
+          !damaged) {
+        damaged = &row;
+        copied = &other;
+      }
+  ASSERT_NE(damaged, nullptr);
+  std::string overwritten = sound;
+  overwritten.replace((damaged->pages[1] - 1) * kPage, kPage,
+                      sound.substr((copied->pages[1] - 1) * kPage, kPage));
+  Store::Values others = values;
+  others.erase(damaged->fields[0].bytes);
+  damages.push_back({"an overflow page holds a copy of another row's", overwritten, others});
+
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    const Store::Values kept = readDamaged(damage.bytes);
+    ASSERT_TRUE(std::filesystem::exists(this->damaged + ".damaged-1"));
+    EXPECT_THAT(kept, IsSupersetOf(damage.kept));
+    for (const auto& [key, value] : kept) EXPECT_EQ(value, values.at(key)) << key;
+    const auto recovered = recoveredBySqlite(this->damaged + ".damaged-1");
+    ASSERT_TRUE(recovered.has_value());
+    for (const auto& [key, value] : *recovered) {
+      if (values.contains(key) && values.at(key) == value) {
+        EXPECT_TRUE(kept.contains(key)) << key << " is recovered by SQLite";
+      }
+    }
+    std::filesystem::remove(this->damaged + ".damaged-1");
   }
 }
 

@@ -14,6 +14,8 @@ TEST(Text, IsCountedCutAndCasedByCharacter) {
   EXPECT_EQ(utf8::upper("¿pingüino ÷ ñu?"), "¿PINGÜINO ÷ ÑU?");
   EXPECT_EQ(utf8::lower("ÁRBOL × Ñ"), "árbol × ñ");
   EXPECT_EQ(utf8::decode("a\x80\xC3z\xFF"), U"a\uFFFD\uFFFDz\uFFFD");
+  // UTF-16's surrogates, which UTF-8 never holds, and the characters on either side of them.
+  EXPECT_EQ(utf8::decode("\xED\xA0\x80\xED\xBF\xBF\xED\x9F\xBF\xEE\x80\x80"), U"\uFFFD\uFFFD\uD7FF\uE000");
 }
 
 TEST(Text, SortsAsASpanishDictionary) {
