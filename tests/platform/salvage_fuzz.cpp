@@ -1,7 +1,14 @@
 // Whatever happens to a store file, reading what is left of it stays within its bytes and finds every row
-// that lies on pages that were left alone.
+// that lies on pages that were left alone; and whatever a file holds, reading it takes time and memory in
+// proportion to its size.
 #include <gmock/gmock.h>
+#include <time.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
 #include <random>
 #include <set>
 
@@ -116,6 +123,293 @@ TEST(SalvageFuzz, AnyDamageKeepsTheRowsOnTheUntouchedPages) {
         return copy.rowid == row.rowid && copy.fields == row.fields;
       })) << row.fields.at(0).bytes;
     }
+  }
+}
+
+// What the program holds on the heap through `new`, and the most that it has held since `resetPeak`.
+std::atomic<std::size_t> held;
+std::atomic<std::size_t> peak;
+constexpr std::size_t kTag = alignof(std::max_align_t);
+
+void resetPeak() { peak = held.load(); }
+
+/// Crafted pages of an SQLite file: structures that a writer never makes but anyone can, each many times.
+class Crafted {
+ public:
+  Crafted(std::uint32_t pageSize, std::mt19937& random) : size_(pageSize), random_(random) {}
+
+  /// A sound header: the reader trusts its page size.
+  std::string file(std::uint32_t freeTrunk = 0, std::uint32_t freePages = 0, std::uint32_t pages = 0) {
+    std::string first = leaf({}, true);
+    first.replace(0, 16, std::string("SQLite format 3\0", 16));
+    first[16] = static_cast<char>(size_ == 65536 ? 0 : size_ >> 8);
+    first[17] = static_cast<char>(size_ == 65536 ? 1 : size_ & 0xFF);
+    first[18] = first[19] = 1;
+    first[21] = 64;
+    first[22] = first[23] = 32;
+    setNumber(first, 28, pages != 0 ? pages : static_cast<std::uint32_t>(1 + (pages_.size() / size_)));
+    setNumber(first, 32, freeTrunk);
+    setNumber(first, 36, freePages);
+    setNumber(first, 44, 4);
+    setNumber(first, 56, 1);
+    return first + pages_;
+  }
+
+  /// The number that the next page will have.
+  [[nodiscard]] std::uint32_t next() const { return static_cast<std::uint32_t>(2 + (pages_.size() / size_)); }
+  [[nodiscard]] std::size_t bytes() const { return pages_.size(); }
+  [[nodiscard]] std::uint32_t usable() const { return size_; }
+  [[nodiscard]] std::uint64_t least() const { return ((size_ - 12) * 32 / 255) - 23; }
+  [[nodiscard]] std::uint64_t most() const { return size_ - 35; }
+
+  /// A table leaf whose cells are packed from its end, as many as fit.
+  std::string leaf(std::vector<std::string> cells, bool first = false) const {
+    std::string page(size_, '\0');
+    const std::size_t from = first ? 100 : 0;
+    std::size_t end = size_;
+    std::size_t count = 0;
+    for (const std::string& cell : cells) {
+      if (end < cell.size() || end - cell.size() < from + 8 + (2 * (count + 1))) break;
+      end -= cell.size();
+      page.replace(end, cell.size(), cell);
+      setShort(page, from + 8 + (2 * count++), end);
+    }
+    page[from] = 13;
+    setShort(page, from + 3, count);
+    setShort(page, from + 5, end == 65536 ? 0 : end);
+    return page;
+  }
+
+  void add(const std::string& page) { pages_ += page; }
+
+  static std::string varint(std::uint64_t value) {
+    std::string bytes(1, static_cast<char>(value & 0x7F));
+    for (value >>= 7; value != 0; value >>= 7) bytes.insert(0, 1, static_cast<char>(0x80 | (value & 0x7F)));
+    return bytes;
+  }
+
+  static void setNumber(std::string& bytes, std::size_t at, std::uint32_t number) {
+    for (std::size_t i = at + 4; i-- > at; number >>= 8) bytes[i] = static_cast<char>(number & 0xFF);
+  }
+  static void setShort(std::string& bytes, std::size_t at, std::size_t number) {
+    bytes[at] = static_cast<char>((number >> 8) & 0xFF);
+    bytes[at + 1] = static_cast<char>(number & 0xFF);
+  }
+
+  unsigned roll(unsigned sides) { return random_() % sides; }
+
+ private:
+  std::uint32_t size_;
+  std::mt19937& random_;
+  std::string pages_;
+};
+
+/// A file of about this size that holds many copies of one crafted structure.
+std::string craft(int shape, std::uint32_t pageSize, std::size_t size, std::mt19937& random) {
+  Crafted crafted(pageSize, random);
+  const auto full = [&] { return crafted.bytes() + pageSize > size; };
+  std::uint32_t rowid = 1;
+  const auto cell = [&](std::uint64_t payload, const std::string& local) {
+    return Crafted::varint(payload) + Crafted::varint(rowid++) + local;
+  };
+  switch (shape) {
+    case 0: {
+      // Many cells that name one overflow chain, whose end is broken or sound.
+      const auto length = static_cast<std::uint32_t>(size / pageSize / 2);
+      const std::uint32_t leaves = length;
+      const std::uint32_t first = crafted.next() + leaves;
+      const std::uint64_t payload = crafted.least() + (length * (crafted.usable() - 4ULL));
+      std::string pointer(4, '\0');
+      Crafted::setNumber(pointer, 0, first);
+      for (std::uint32_t page = 0; page < leaves; ++page)
+        crafted.add(crafted.leaf(
+            std::vector(pageSize / 100, cell(payload, std::string(crafted.least(), 'x') + pointer))));
+      const bool broken = crafted.roll(2) == 0;
+      for (std::uint32_t page = 0; page < length; ++page) {
+        std::string overflow(pageSize, 'y');
+        Crafted::setNumber(overflow, 0, page + 1 < length ? first + page + 1 : (broken ? first : 0));
+        crafted.add(overflow);
+      }
+      return crafted.file();
+    }
+    case 1:
+    case 2: {
+      // Cells as small as a record can be, or as small as an entry of the store can be, each with a new key.
+      while (!full()) {
+        std::vector<std::string> cells;
+        for (std::size_t i = 0; i < pageSize / 4; ++i) {
+          const std::string key = std::to_string(rowid);
+          cells.push_back(shape == 1 ? cell(2, std::string{2, 0})
+                                     : cell(4 + key.size() + 4,
+                                            std::string{4, static_cast<char>(13 + (2 * key.size())), 19, 14} +
+                                                key + "int1"));
+        }
+        crafted.add(crafted.leaf(cells));
+      }
+      return crafted.file();
+    }
+    case 3: {
+      // Records whose header is all NULL fields, on their leaf or spilling into overflow pages.
+      const bool overflows = crafted.roll(2) == 0;
+      while (!full()) {
+        const std::uint64_t payload = overflows ? crafted.least() + crafted.usable() - 4 : crafted.most();
+        const std::uint64_t header = overflows ? crafted.least() : payload;
+        std::string local = Crafted::varint(header);
+        local += std::string(header - local.size(), '\0');
+        if (!overflows) {
+          crafted.add(crafted.leaf({cell(payload, local)}));
+          continue;
+        }
+        std::string pointer(4, '\0');
+        Crafted::setNumber(pointer, 0, crafted.next() + 1);
+        crafted.add(crafted.leaf({cell(payload, local + pointer)}));
+        crafted.add(std::string(pageSize, '\0'));
+      }
+      return crafted.file();
+    }
+    case 4: {
+      // Freelist trunks that list pages far past the end of the file.
+      const std::uint32_t first = crafted.next();
+      const std::uint32_t perTrunk = (pageSize / 4) - 2;
+      std::uint32_t listed = 0;
+      while (!full()) {
+        std::string trunk(pageSize, '\0');
+        Crafted::setNumber(trunk, 0, crafted.next() + 1);
+        Crafted::setNumber(trunk, 4, perTrunk);
+        for (std::uint32_t i = 0; i < perTrunk; ++i)
+          Crafted::setNumber(trunk, 8 + (4 * i), 0x10000000 + listed++);
+        crafted.add(trunk);
+      }
+      std::string file = crafted.file(first, listed + ((crafted.next() - first)), 0x7FFFFFF0);
+      Crafted::setNumber(file, file.size() - pageSize, 0);
+      return file;
+    }
+    case 5: {
+      // Cells that overlap one another a byte apart, and interior pages whose children are anywhere.
+      const auto pages = static_cast<std::uint32_t>(size / pageSize);
+      while (!full()) {
+        std::string page = crafted.leaf({});
+        if (crafted.roll(2) == 0) {
+          const std::size_t count = (pageSize - 8) / 3;
+          Crafted::setShort(page, 3, count);
+          for (std::size_t i = 0; i < count; ++i) {
+            Crafted::setShort(page, 8 + (2 * i), pageSize - 1 - (i % (pageSize / 3)));
+            page[pageSize - 1 - i] = static_cast<char>(2 + (i % 3));
+          }
+        } else {
+          page[0] = 5;
+          const std::size_t count = (pageSize - 12) / 8;
+          Crafted::setShort(page, 3, count);
+          Crafted::setShort(page, 5, 12 + (2 * count));
+          for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t at = 12 + (2 * count) + (4 * i);
+            Crafted::setShort(page, 12 + (2 * i), at);
+            Crafted::setNumber(page, at, 1 + crafted.roll(pages));
+          }
+          Crafted::setNumber(page, 8, 2 + crafted.roll(pages));
+        }
+        crafted.add(page);
+      }
+      return crafted.file();
+    }
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  auto* block = static_cast<char*>(std::malloc(size + kTag));
+  if (block == nullptr) throw std::bad_alloc();
+  *reinterpret_cast<std::size_t*>(block) = size;
+  const std::size_t now = held += size;
+  for (std::size_t most = peak; now > most && !peak.compare_exchange_weak(most, now);) {
+  }
+  return block + kTag;
+}
+void operator delete(void* pointer) noexcept {
+  if (pointer == nullptr) return;
+  char* block = static_cast<char*>(pointer) - kTag;
+  held -= *reinterpret_cast<std::size_t*>(block);
+  std::free(block);
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t& /*quiet*/) noexcept {
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& quiet) noexcept {
+  return operator new(size, quiet);
+}
+void operator delete[](void* pointer) noexcept { operator delete(pointer); }
+void operator delete(void* pointer, std::size_t /*size*/) noexcept { operator delete(pointer); }
+void operator delete[](void* pointer, std::size_t /*size*/) noexcept { operator delete(pointer); }
+
+namespace {
+
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + (static_cast<double>(now.tv_nsec) / 1e9);
+}
+
+struct Cost {
+  double secondsPerMegabyte = 0;
+  /// The most of the heap that it took.
+  std::size_t bytes = 0;
+};
+
+/// What the store's start on this damaged file costs.
+Cost startOn(const TestDevice& device, const std::string& bytes) {
+  const std::string folder = device.folder() + "/crafted";
+  const std::string file = folder + "/store.db";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory(folder);
+  std::ofstream(file, std::ios::binary) << bytes;
+  resetPeak();
+  const std::size_t before = held;
+  const double start = threadSeconds();
+  const Store::Values values = platform::openDatabase(file)->read();
+  const double seconds = threadSeconds() - start;
+  EXPECT_TRUE(std::filesystem::exists(file + ".damaged-1"));
+  const auto megabytes = static_cast<double>(bytes.size()) / (1 << 20);
+  return {seconds / megabytes, peak - before};
+}
+
+TEST(SalvageFuzz, CraftedFilesCostTimeAndMemoryInProportionToTheirSize) {
+  constexpr int kRounds = 60;
+  const TestDevice device;
+  // The dearest of sound stores to salvage, by the byte: all small values, as many as are kept at most.
+  Store::Values many;
+  for (int i = 0; i < 20000; ++i) many["clave" + std::to_string(i)] = i;
+  const std::string store = device.folder() + "/store.db";
+  ASSERT_TRUE(platform::openDatabase(store)->write(many));
+  std::string sound = platform::readFile(store).value();
+  sound.replace(kPage, kPage, std::string(kPage, 'x'));
+  Cost yardstick{1e9, 0};
+  for (int run = 0; run < 3; ++run) {
+    const Cost cost = startOn(device, sound);
+    yardstick = {std::min(yardstick.secondsPerMegabyte, cost.secondsPerMegabyte), cost.bytes};
+  }
+
+  std::mt19937 random(11);
+  for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+    const int shape = round % 6;
+    const std::uint32_t pageSize = 512U << (random() % 8);
+    const std::size_t size = std::max<std::size_t>(4 * pageSize, (1 << 20) + (random() % (1 << 20)));
+    std::string bytes = craft(shape, pageSize, size, random);
+    if (random() % 2 == 0)
+      for (int flips = 0; flips < 20; ++flips)
+        bytes[random() % bytes.size()] ^= static_cast<char>(1 << (random() % 8));
+    SCOPED_TRACE("shape " + std::to_string(shape) + ", pages of " + std::to_string(pageSize) + ", " +
+                 std::to_string(bytes.size()) + " bytes");
+    const Cost cost = startOn(device, bytes);
+    EXPECT_LT(cost.secondsPerMegabyte, 3 * yardstick.secondsPerMegabyte);
+    // Beside the values that it keeps, a few times the file.
+    EXPECT_LT(cost.bytes, (4 * bytes.size()) + yardstick.bytes);
   }
 }
 

@@ -244,6 +244,57 @@ TEST_F(SalvageTest, EachKindOfDamageKeepsEveryRowThatSqliteRecoversAsItWas) {
   }
 }
 
+TEST_F(SalvageTest, ASalvageThatStartsDidNotFinishIsTakenUpAndAtLastGivenUp) {
+  std::string bytes = sound;
+  bytes.replace(kPage, kPage, noise(kPage, 1));
+  const Store::Values kept = readDamaged(bytes);
+  ASSERT_FALSE(kept.empty());
+  // As a start that was stopped while it read the set-aside file leaves the folder, after one start and then
+  // after three.
+  for (const int tries : {1, 3}) {
+    SCOPED_TRACE(std::to_string(tries) + " starts stopped");
+    std::filesystem::remove(damaged);
+    std::ofstream(damaged, std::ios::binary) << "the new file, begun";
+    std::ofstream(damaged + ".salvaging") << "1 " << tries << '\n';
+    device.logs.clear();
+    const Store::Values read = openDatabase(damaged)->read();
+    EXPECT_FALSE(std::filesystem::exists(damaged + ".salvaging"));
+    EXPECT_TRUE(readFile(damaged + ".damaged-1") == bytes);
+    EXPECT_FALSE(std::filesystem::exists(damaged + ".damaged-2"));
+    if (tries < 3) {
+      EXPECT_EQ(read, kept);
+      EXPECT_EQ(openDatabase(damaged)->read(), kept);
+    } else {
+      EXPECT_THAT(read, testing::IsEmpty());
+      EXPECT_THAT(device.logs, Contains(HasSubstr("Giving up the salvage")));
+      EXPECT_FALSE(std::filesystem::exists(damaged));
+    }
+  }
+}
+
+TEST_F(SalvageTest, AFileFarLargerThanAStoreIsReadInPart) {
+  // Rows of the store's shape with a new key each, which a file of this size can hold by the thousand.
+  Store::Values many;
+  for (int i = 0; i < 25000; ++i) many["k" + std::to_string(i)] = i;
+  ASSERT_TRUE(openDatabase(damaged)->write(many));
+  const std::string manyBytes = readFile(damaged).value();
+  std::string bytes = manyBytes;
+  bytes.replace(kPage, kPage, noise(kPage, 1));
+  const Store::Values kept = readDamaged(bytes);
+  EXPECT_EQ(kept.size(), 20000);
+  for (const auto& [key, value] : kept) EXPECT_EQ(value, many.at(key));
+  EXPECT_THAT(device.logs, Contains(HasSubstr("Read only a part of")));
+
+  // And one of more bytes than any store: the rows that lie past them are not read.
+  std::filesystem::remove(damaged + ".damaged-1");
+  device.logs.clear();
+  bytes = sound;
+  bytes.replace(kPage, kPage, noise(kPage, 1));
+  bytes.resize(std::size_t{64} << 20);
+  EXPECT_EQ(readDamaged(bytes + manyBytes), onPages([](std::uint32_t page) { return page != 2; }));
+  EXPECT_THAT(device.logs, Contains(HasSubstr("Read only a part of")));
+}
+
 TEST_F(SalvageTest, AnOlderCopyOfARowNeverWinsOverTheNewerOne) {
   // The pages of an older state of the file, which no tree reaches, and a first page that tells nothing.
   std::string bytes = sound + older.substr(kPage);

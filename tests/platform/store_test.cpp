@@ -67,17 +67,24 @@ TEST_F(StoreTest, AFileThatCannotBeReadIsSetAsideIntact) {
   store().set("points", std::string(20000, 'x'));
   store().commit();
   const std::string good = readFile(file).value();
-  const std::vector<std::string> damaged{"This is no database, but it may be all that someone has.",
-                                         good.substr(0, good.size() / 2),
-                                         replaceAll(good, "entries", "another")};
-  for (const std::string& bytes : damaged) {
+  const Store::Values points = store().values();
+  // What it holds is kept, down to rows of the store's shape under another table's name.
+  const std::vector<std::pair<std::string, Store::Values>> damages{
+      {"This is no database, but it may be all that someone has.", {}},
+      {good.substr(0, good.size() / 2), {}},
+      {replaceAll(good, "entries", "another"), points}};
+  std::vector<std::string> damaged;
+  for (const auto& [bytes, kept] : damages) {
+    damaged.push_back(bytes);
     device.logs.clear();
     restartWithFile(bytes);
-    EXPECT_THAT(store().values(), IsEmpty());
+    EXPECT_EQ(store().values(), kept);
     EXPECT_THAT(device.logs, Contains(HasSubstr("Set aside")));
     store().set("new", 1);
     store().commit();
-    EXPECT_EQ(onDisk(), (Store::Values{{"new", 1}}));
+    Store::Values stored = kept;
+    stored["new"] = 1;
+    EXPECT_EQ(onDisk(), stored);
   }
   for (std::size_t i = 0; i < damaged.size(); ++i)
     EXPECT_TRUE(readFile(file + ".damaged-" + std::to_string(i + 1)) == damaged[i]) << i;

@@ -322,29 +322,31 @@ class Database final : public Store::Disk {
   Store::Values salvage(const QString& file) const {
     const std::string bytes = readFile(file.toStdString(), kLargestSalvage).value_or("");
     bool inPart = bytes.size() == kLargestSalvage;
-    std::unordered_map<std::string, SalvagedRow> newest;
+    // The rowid and the value of the newest row of each key, none where that value is damaged.
+    std::unordered_map<std::string, std::pair<std::int64_t, std::optional<Value>>> newest;
     salvageRows(bytes, {"entries", 3}, [&](SalvagedRow&& row) {
       if (!isEntry(row)) return true;
-      const auto held = newest.find(row.fields[0].bytes);
-      if (held != newest.end()) {
-        if (held->second.rowid < row.rowid) held->second = std::move(row);
+      auto held = newest.find(row.fields[0].bytes);
+      if (held == newest.end()) {
+        if (newest.size() == kMostSalvaged) {
+          inPart = true;
+          return false;
+        }
+        held = newest.emplace(std::move(row.fields[0].bytes), std::pair(row.rowid, std::nullopt)).first;
+      } else if (held->second.first >= row.rowid) {
         return true;
       }
-      if (newest.size() == kMostSalvaged) {
-        inPart = true;
-        return false;
-      }
-      std::string key = row.fields[0].bytes;
-      newest.emplace(std::move(key), std::move(row));
+      held->second = {row.rowid, decodeRow(row.fields[1].bytes, row.fields[2].bytes)};
       return true;
     });
     if (inPart) report("Read only a part of", file + ", which is far larger than any store");
     Store::Values values;
-    for (const auto& [key, row] : newest) {
-      if (auto value = decodeRow(row.fields[1].bytes, row.fields[2].bytes))
-        values[key] = std::move(*value);
+    // Each goes as it is taken, so that the values are not held twice.
+    for (auto held = newest.begin(); held != newest.end(); held = newest.erase(held)) {
+      if (held->second.second)
+        values[held->first] = std::move(*held->second.second);
       else
-        report("Skipping a damaged value in", QString::fromStdString(key));
+        report("Skipping a damaged value in", QString::fromStdString(held->first));
     }
     log("Kept " + std::to_string(values.size()) + " values that could still be read in " +
         file.toStdString());
