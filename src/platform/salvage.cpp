@@ -250,6 +250,8 @@ class Reader {
 
   void walk(std::uint32_t number, int depth, Origin origin, TableShape shape, std::vector<Cell>& cells) {
     if (depth > kDeepest || number == 0 || number > count_ || (marks_[number] & kReached) != 0) return;
+    // A damaged pointer may name any page: only a table page is taken for one of the tree's.
+    if (type(number) != kLeafTable && type(number) != kInteriorTable) return;
     marks_[number] |= kReached;
     if (type(number) == kLeafTable) return readLeaf(number, origin, cells, shape);
     const auto offsets = this->offsets(number);
@@ -264,25 +266,25 @@ class Reader {
   /// The cells of the shape, in the order of the page. Cells of a sound page never overlap; those of a
   /// crafted one could repeat one cell many times over, and only the first in the page's bytes counts.
   void readLeaf(std::uint32_t number, Origin origin, std::vector<Cell>& cells, TableShape shape) const {
-    auto offsets = this->offsets(number);
+    const auto offsets = this->offsets(number);
     if (!offsets || offsets->empty()) return;
     std::vector<std::pair<std::uint16_t, std::size_t>> order;
     order.reserve(offsets->size());
     for (std::size_t i = 0; i < offsets->size(); ++i) order.emplace_back((*offsets)[i], i);
     std::ranges::sort(order);
-    std::vector<bool> overlaps(offsets->size());
+    std::vector<bool> leftOut(offsets->size());
     std::size_t end = 0;
     for (const auto& [offset, index] : order) {
       const auto parsed = parse({number, offset, origin});
       if (!parsed || offset < end) {
-        overlaps[index] = true;
+        leftOut[index] = true;
         continue;
       }
       end = parsed->end;
-      overlaps[index] = !fits(page(number).substr(parsed->at, parsed->local), parsed->size, shape.columns);
+      leftOut[index] = !fits(page(number).substr(parsed->at, parsed->local), parsed->size, shape.columns);
     }
     for (std::size_t i = 0; i < offsets->size(); ++i)
-      if (!overlaps[i]) cells.push_back({number, (*offsets)[i], origin});
+      if (!leftOut[i]) cells.push_back({number, (*offsets)[i], origin});
   }
 
   void readLeaf(std::uint32_t number, Origin origin, std::vector<Cell>& cells) const {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -321,7 +322,7 @@ class Database final : public Store::Disk {
   /// For each key, the newest of its rows that can still be read, if its value is sound.
   Store::Values salvage(const QString& file) const {
     const std::string bytes = readFile(file.toStdString(), kLargestSalvage).value_or("");
-    bool inPart = bytes.size() == kLargestSalvage;
+    bool inPart = QFileInfo(file).size() > static_cast<qint64>(kLargestSalvage);
     // The rowid and the value of the newest row of each key, none where that value is damaged.
     std::unordered_map<std::string, std::pair<std::int64_t, std::optional<Value>>> newest;
     salvageRows(bytes, {"entries", 3}, [&](SalvagedRow&& row) {
