@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -249,12 +250,12 @@ TEST_F(SalvageTest, ASalvageThatStartsDidNotFinishIsTakenUpAndAtLastGivenUp) {
   bytes.replace(kPage, kPage, noise(kPage, 1));
   const Store::Values kept = readDamaged(bytes);
   ASSERT_FALSE(kept.empty());
-  // As a start that was stopped while it read the set-aside file leaves the folder, after one start and then
-  // after three.
-  for (const int tries : {1, 3}) {
-    SCOPED_TRACE(std::to_string(tries) + " starts stopped");
+  // As a start that was stopped while it wrote the new file leaves the folder, after one start and then
+  // after three; a new file whose first commit was rolled back is empty.
+  for (const auto& [tries, begun] : {std::pair{1, "the new file, begun"}, {1, ""}, {3, ""}}) {
+    SCOPED_TRACE(std::to_string(tries) + " starts stopped, " + std::to_string(std::strlen(begun)) + " bytes");
     std::filesystem::remove(damaged);
-    std::ofstream(damaged, std::ios::binary) << "the new file, begun";
+    std::ofstream(damaged, std::ios::binary) << begun;
     std::ofstream(damaged + ".salvaging") << "1 " << tries << '\n';
     device.logs.clear();
     const Store::Values read = openDatabase(damaged)->read();

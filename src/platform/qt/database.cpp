@@ -280,9 +280,10 @@ class Database final : public Store::Disk {
       QFile::remove(notePath());
       return std::nullopt;
     }
-    // The new file is whole once its first commit is, which made its table.
+    // The new file is whole once its first commit is, which made its table: one that was rolled back is
+    // empty.
     Store::Values values;
-    if (QFile::exists(path_) && !readInto(values).isValid()) {
+    if (QFile::exists(path_) && !readInto(values).isValid() && sql_.tables().contains("entries")) {
       QFile::remove(notePath());
       return values;
     }

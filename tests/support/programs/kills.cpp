@@ -176,8 +176,9 @@ int watchChanges(const fs::path& folder) {
   return watch;
 }
 
-/// Waits for this many changes, or until the child that makes them has ended; returns how many came.
-int awaitChanges(int watch, int changes, pid_t child) {
+/// Waits for this many changes, or only journals made, or until the child that makes them has ended; returns
+/// how many came.
+int awaitChanges(int watch, int changes, pid_t child, bool journals = false) {
   constexpr int kGlanceMs = 20;
   int seen = 0;
   std::array<char, 4096> events{};
@@ -188,9 +189,12 @@ int awaitChanges(int watch, int changes, pid_t child) {
       continue;
     }
     const ssize_t size = read(watch, events.data(), events.size());
-    for (ssize_t at = 0; at < size; ++seen)
-      at +=
-          static_cast<ssize_t>(sizeof(inotify_event) + reinterpret_cast<inotify_event*>(&events.at(at))->len);
+    for (ssize_t at = 0; at < size;) {
+      const auto* event = reinterpret_cast<inotify_event*>(&events.at(at));
+      const std::string_view name = event->len > 0 ? event->name : "";
+      if (!journals || ((event->mask & IN_CREATE) != 0 && name.ends_with("-journal"))) ++seen;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
   }
   return seen;
 }
@@ -231,8 +235,14 @@ bool killSalvages(const fs::path& scratch, std::mt19937& random, int kills) {
     for (int time = 0; time < (round % 3 == 2 ? 2 : 1); ++time) {
       watch = watchChanges(killed);
       const pid_t victim = inChild(scratch, [&] { startOn(killed); });
-      awaitChanges(watch, static_cast<int>(random() % (changes + 1)), victim);
-      std::this_thread::sleep_for(std::chrono::microseconds(random() % (round % 2 == 0 ? 2000 : 150000)));
+      // Writing the new file takes a small part of the time, so every fourth kill is aimed at it.
+      if (round % 4 == 3) {
+        awaitChanges(watch, 1 + static_cast<int>(random() % 2), victim, true);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 400));
+      } else {
+        awaitChanges(watch, static_cast<int>(random() % (changes + 1)), victim);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (round % 2 == 0 ? 2000 : 150000)));
+      }
       kill(victim, SIGKILL);
       const int status = statusOf(victim);
       close(watch);
