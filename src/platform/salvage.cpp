@@ -155,13 +155,14 @@ class Reader {
   }
 
  private:
-  enum Mark : std::uint8_t { kReached = 1, kFree = 2, kInGroup = 4 };
+  enum Mark : std::uint8_t { kReached = 1, kFree = 2, kInGroup = 4, kUsed = 8, kFollowed = 16 };
   /// Where a cell was found; an earlier place is the likelier to hold the live row.
   enum Origin : std::uint8_t { kTable, kOtherTable, kLost };
 
   /// How a page of a chain was reached: the row, the place that it was found in, a step from a leaf or from
-  /// a page, whether it went back, how far, and the cell. The least is the likeliest.
-  using Step = std::tuple<Origin, bool, bool, std::uint32_t, std::uint32_t>;
+  /// a page, whether the page before could have led to a stray chain instead, how far the step went beside
+  /// that, and the cell. The least is the likeliest.
+  using Step = std::tuple<Origin, bool, bool, std::int64_t, std::uint32_t>;
 
   struct Cell {
     std::uint32_t page;
@@ -408,6 +409,12 @@ class Reader {
     }
     // Chains that share a page share their last page too.
     std::ranges::sort(overflowing);
+    for (const auto& [last, cell] : overflowing)
+      for (std::uint32_t number = parse(cells_[cell]).value().overflow; (marks_[number] & kUsed) == 0;
+           number = next(number)) {
+        marks_[number] |= kUsed;
+        if (chains_[number].length == 1) break;
+      }
     std::vector<std::uint32_t> group;
     for (auto it = overflowing.begin(); it != overflowing.end();) {
       group.clear();
@@ -417,10 +424,49 @@ class Reader {
     }
   }
 
-  /// Which of the cells whose chains end on one page keeps them all.
+  /// How far SQLite would have gone from one page of a chain to the next: it takes the nearest free page
+  /// after, and one before only where there is none.
+  [[nodiscard]] std::int64_t distance(std::uint32_t from, std::uint32_t to) const {
+    return to > from ? std::int64_t{to} - from : std::int64_t{count_} + from - to;
+  }
+
+  /// The chains that no cell reaches, by their length and first page: where a damaged pointer used to lead.
+  void findStrays() {
+    for (std::uint32_t number = 1; number <= count_; ++number) {
+      if ((marks_[number] & (kReached | kFree | kUsed)) != 0 || chain(number).length == Chain::kBroken)
+        continue;
+      if (next(number) != 0) marks_[next(number)] |= kFollowed;
+    }
+    for (std::uint32_t number = 1; number <= count_; ++number)
+      if ((marks_[number] & (kReached | kFree | kUsed | kFollowed)) == 0 &&
+          chains_[number].length != Chain::kBroken)
+        strays_.emplace_back(chains_[number].length, number);
+    std::ranges::sort(strays_);
+    straysFound_ = true;
+  }
+
+  /// How far the nearest stray chain of this length lies from a page, if there is one.
+  [[nodiscard]] std::optional<std::int64_t> strayFrom(std::uint32_t from, std::uint32_t length) const {
+    const auto after = std::ranges::lower_bound(strays_, std::pair(length, from));
+    std::optional<std::int64_t> nearest;
+    if (after != strays_.end() && after->first == length) nearest = distance(from, after->second);
+    if (after != strays_.begin() && std::prev(after)->first == length) {
+      const std::int64_t before = distance(from, std::prev(after)->second);
+      if (!nearest || before < *nearest) nearest = before;
+    }
+    return nearest;
+  }
+
+  /// Which of the cells whose chains end on one page keeps them all. Where two chains meet, the pointer of
+  /// one of them was damaged, and what it led to is often still there as a stray chain of the length that
+  /// follows: the row kept is the one whose own step onto the page is the likelier beside its step onto the
+  /// stray, or, failing strays, the one whose step SQLite would have taken.
   void settle(const std::vector<std::uint32_t>& group) {
+    if (!straysFound_) findStrays();
     const auto step = [&](std::uint32_t cell, bool fromLeaf, std::uint32_t from, std::uint32_t to) {
-      return Step{cells_[cell].origin, fromLeaf, from > to, from > to ? from - to : to - from, cell};
+      const auto stray = fromLeaf ? std::nullopt : strayFrom(from, chains_[to].length);
+      return Step{cells_[cell].origin, fromLeaf, stray.has_value(), distance(from, to) - stray.value_or(0),
+                  cell};
     };
     if (best_.empty()) best_.resize(std::size_t{count_} + 1);
     std::vector<std::uint32_t> pages;
@@ -483,6 +529,8 @@ class Reader {
   /// Scratch for `chain` and `settle`.
   std::vector<std::uint32_t> path_;
   std::vector<std::optional<Step>> best_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> strays_;
+  bool straysFound_ = false;
 };
 
 }  // namespace

@@ -87,7 +87,7 @@ Damaged damage(const std::string& sound, std::mt19937& random) {
 }
 
 TEST(SalvageFuzz, AnyDamageKeepsTheRowsOnTheUntouchedPages) {
-  constexpr int kRounds = 2000;
+  const int kRounds = std::getenv("SONDARA_FULL") != nullptr ? 40000 : 2000;
   const TestDevice device;
   const std::string file = device.folder() + "/store.db";
   for (int round = 1; round <= 3; ++round) {
@@ -95,7 +95,7 @@ TEST(SalvageFuzz, AnyDamageKeepsTheRowsOnTheUntouchedPages) {
     for (int i = 0; i < 150; ++i) values["clave" + std::to_string(i)] = std::vector<int>(i % 9, round);
     for (int slot = 0; slot < 4; ++slot)
       values["registro" + std::to_string(slot)] =
-          std::string(3000 + (1700 * slot), static_cast<char>('a' + round));
+          std::string(3000 + (5000 * slot), static_cast<char>('a' + round));
     ASSERT_TRUE(platform::openDatabase(file)->write(values));
   }
   const std::string sound = platform::readFile(file).value();
