@@ -34,7 +34,7 @@ Item {
             // Keeps taps from a test that has ended and is sliding away.
             Tappable { objectName: "escudo"; kind: "shield"; visible: false; anchors.fill: parent }
         }
-        PaginaResultados { objectName: "Resultados"; visible: false }
+        // The result page is made here when the test ends.
     }
     Header {
         id: header
@@ -58,15 +58,9 @@ Item {
         BotonFavorito {}
         IconButton { objectName: "bt_reportar_errores"; visible: false; glyph: "flag" }
     }
-    Dialog {
-        objectName: "ResultadosExtra"
-        visible: false
-        cardWidth: 900
-
-        ScrollLabel { objectName: "txt_resultados_extra"; align: Text.AlignLeft; minSize: size }
-        Button { objectName: "bt_cerrar_resultados_extra"; Layout.fillWidth: true }
-    }
-    VentanaError { objectName: "ventanaError" }
+    // Where the answers and the error report are made when they are first needed, below the notices.
+    Item { objectName: "capa_resultados_extra"; anchors.fill: parent }
+    Item { objectName: "capa_ventana_error"; anchors.fill: parent }
     Aviso { objectName: "aviso_favoritos" }
     Aviso {
         property bool logrado: false

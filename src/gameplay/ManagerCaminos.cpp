@@ -64,7 +64,7 @@ void ManagerCaminos::Terminar() {
 }
 
 void ManagerCaminos::CrearResultados() {
-  const ui::Node columna = manager.txt_titulo_resultado.parent();
+  const ui::Node columna = manager.resultados().txt_titulo_resultado.parent();
   columna.set("spacing", ESPACIO_ENTRE_CUADROS);
   for (const auto& [respondida, elegida] : indexElegidosOpciones) {
     if (!inRange(respondida, data.results)) continue;

@@ -47,17 +47,10 @@ void ManagerGameplay::Barajar() const {
 
 void ManagerGameplay::EnlazarBotones() {
   bt_continuar.onClick([this] { MostrarGameplay(); });
-  for (const char* nombre : {"bt_highscore", "bt_highscore_resultados"}) {
-    const auto boton = canvas.get<ui::Button>(nombre);
-    boton.show(test_data->useHighscore);
-    boton.onClick([this] { ShowHighScore(); });
-  }
-  bt_compartir.onClick([this] { CompartirResultado(); });
-  bt_mostrar_resultados_extra.onClick([this] { MostrarResultadosExtras(true); });
-  bt_cerrar_resultados_extra.onClick([this] { MostrarResultadosExtras(false); });
-  bt_reportar_errores.onClick([this] { ventanaError.MostrarPantallaError(); });
-  bt_reiniciar.onClick(ResetearTest);
-  bt_salir.onClick(IrALevelmap);
+  const auto bt_highscore = canvas.get<ui::Button>("bt_highscore");
+  bt_highscore.show(test_data->useHighscore);
+  bt_highscore.onClick([this] { ShowHighScore(); });
+  bt_reportar_errores.onClick([this] { ReportarError(); });
   canvas.get<ui::Button>("bt_menu").onClick(IrALevelmap);
   platform::onKeyDown(platform::Key::Back, IrALevelmap);
   for (const ui::Toggle& toggle : toggles_eleccion)
@@ -67,6 +60,29 @@ void ManagerGameplay::EnlazarBotones() {
       if (elegido != toggles_eleccion.end())
         int_eleccionGameplayElegido = static_cast<int>(elegido - toggles_eleccion.begin());
     });
+}
+
+const ManagerGameplay::PaginaResultados& ManagerGameplay::resultados() const {
+  if (resultados_) return *resultados_;
+  const ui::Node hoja = ui::load("gameplay/PaginaResultados", Instrucciones.parent());
+  hoja.setName("Resultados");
+  const PaginaResultados& pagina = resultados_.emplace(hoja);
+  pagina.bt_highscore_resultados.show(test_data->useHighscore);
+  pagina.bt_highscore_resultados.onClick([this] { ShowHighScore(); });
+  pagina.bt_compartir.onClick([this] { CompartirResultado(); });
+  pagina.bt_mostrar_resultados_extra.onClick([this] { MostrarResultadosExtras(true); });
+  pagina.bt_reiniciar.onClick(ResetearTest);
+  pagina.bt_salir.onClick(IrALevelmap);
+  return pagina;
+}
+
+void ManagerGameplay::ReportarError() {
+  if (!ventanaError_) {
+    const ui::Node ventana = ui::load("gameplay/VentanaError", canvas.get("capa_ventana_error"));
+    ventana.setName("ventanaError");
+    ventanaError_.emplace(ventana);
+  }
+  ventanaError_->MostrarPantallaError();
 }
 
 void ManagerGameplay::MostrarInstrucciones() {
@@ -156,6 +172,14 @@ void ManagerGameplay::ShowHighScore() const {
 
 void ManagerGameplay::MostrarResultadosExtras(bool value) const {
   Sonidos::PlaySound(Sonidos::BOTON);
+  if (!ResultadosExtra) {
+    ResultadosExtra = ui::load("gameplay/ResultadosExtra", canvas.get("capa_resultados_extra"));
+    ResultadosExtra.setName("ResultadosExtra");
+    ResultadosExtra.get<ui::Text>("txt_resultados_extra").setText(texto_resultados_extra_);
+    const auto bt_cerrar = ResultadosExtra.get<ui::Button>("bt_cerrar_resultados_extra");
+    bt_cerrar.setText(Glosario::CERRAR());
+    bt_cerrar.onClick([this] { MostrarResultadosExtras(false); });
+  }
   ResultadosExtra.show(value);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,17 +69,24 @@ class ManagerGameplay final : public platform::Controller {
   const std::vector<ui::Node> tipos_de_juego = canvas.all("tipos_de_juego");
   ManagerTimeBar barra_tiempo{canvas.get<ui::Slider>("barra_tiempo")};
 
-  const ui::Node Resultados = canvas.get("Resultados");
-  /// Its parent is the result page's column, to which a runner may add items of its own.
-  const ui::Text txt_titulo_resultado = canvas.get<ui::Text>("txt_titulo_resultado");
-  const ui::Image img_resultados = canvas.get<ui::Image>("img_resultados");
-  const ui::Text txt_descripcion_resultado = canvas.get<ui::Text>("txt_descripcion_resultado");
-  const ui::Text txt_your_score = canvas.get<ui::Text>("txt_your_score");
-  const ui::Text txt_best_score = canvas.get<ui::Text>("txt_best_score");
-  const ui::Text txt_resultados_extra = canvas.get<ui::Text>("txt_resultados_extra");
-  const ui::Button bt_mostrar_resultados_extra = canvas.get<ui::Button>("bt_mostrar_resultados_extra");
-  const ui::Button bt_compartir = canvas.get<ui::Button>("bt_compartir");
-  const ui::Button bt_reiniciar = canvas.get<ui::Button>("bt_reiniciar");
+  /// The result page, made the first time that it is needed.
+  struct PaginaResultados {
+    explicit PaginaResultados(const ui::Node& hoja) : Resultados(hoja) {}
+
+    const ui::Node Resultados;
+    /// Its parent is the result page's column, to which a runner may add items of its own.
+    const ui::Text txt_titulo_resultado = Resultados.get<ui::Text>("txt_titulo_resultado");
+    const ui::Image img_resultados = Resultados.get<ui::Image>("img_resultados");
+    const ui::Text txt_descripcion_resultado = Resultados.get<ui::Text>("txt_descripcion_resultado");
+    const ui::Text txt_your_score = Resultados.get<ui::Text>("txt_your_score");
+    const ui::Text txt_best_score = Resultados.get<ui::Text>("txt_best_score");
+    const ui::Button bt_mostrar_resultados_extra = Resultados.get<ui::Button>("bt_mostrar_resultados_extra");
+    const ui::Button bt_compartir = Resultados.get<ui::Button>("bt_compartir");
+    const ui::Button bt_reiniciar = Resultados.get<ui::Button>("bt_reiniciar");
+    const ui::Button bt_salir = Resultados.get<ui::Button>("bt_salir");
+    const ui::Button bt_highscore_resultados = Resultados.get<ui::Button>("bt_highscore_resultados");
+  };
+  const PaginaResultados& resultados() const;
 
  private:
   void Barajar() const;
@@ -92,6 +100,7 @@ class ManagerGameplay final : public platform::Controller {
   void AbrirJuego(Panel lugar);
   void ShowHighScore() const;
   void MostrarResultadosExtras(bool value) const;
+  void ReportarError();
   static void ResetearTest();
   static void IrALevelmap();
 
@@ -103,12 +112,10 @@ class ManagerGameplay final : public platform::Controller {
   void Compartir() const;
 
   const ui::Button bt_continuar = canvas.get<ui::Button>("bt_continuar");
-  const ui::Button bt_salir = canvas.get<ui::Button>("bt_salir");
-  const ui::Button bt_cerrar_resultados_extra = canvas.get<ui::Button>("bt_cerrar_resultados_extra");
   const ui::Button bt_reportar_errores = canvas.get<ui::Button>("bt_reportar_errores");
-  const ui::Node ResultadosExtra = canvas.get("ResultadosExtra");
   const std::vector<ui::Toggle> toggles_eleccion = canvas.all<ui::Toggle>("toggles_eleccion");
-  const ErrorPreguntaManager ventanaError{canvas.get("ventanaError")};
+  /// Made the first time that a fault is reported.
+  std::optional<ErrorPreguntaManager> ventanaError_;
   EstrellaFavorito estrella{canvas};
   BarraInfoReto barReto{canvas.get("barReto")};
 
@@ -117,6 +124,10 @@ class ManagerGameplay final : public platform::Controller {
   bool terminado_ = false;
   std::unique_ptr<PanelDePreguntas> panel_;
   std::unique_ptr<platform::Controller> juego_;
+  mutable std::optional<PaginaResultados> resultados_;
+  /// The dialog of the answers, made the first time that it is shown, and the text that it will show.
+  mutable ui::Node ResultadosExtra;
+  std::string texto_resultados_extra_;
 };
 
 /// A score as the pages write it; "-" for one that is not finite, such as a best time that nobody has set.

@@ -84,10 +84,10 @@ void ManagerNormalText::Terminar() {
 void ManagerNormalText::MostrarProfesion() {
   const auto hallado = std::ranges::find(data.results, resultProfesiones, &ResultTest::imgUrl);
   const ResultTest& resultado = hallado == data.results.end() ? data.results.front() : *hallado;
-  manager.txt_titulo_resultado.setText(resultado.titulo);
-  manager.txt_descripcion_resultado.setText(textoDe(resultado.description));
-  manager.img_resultados.setPicture(textoDe(resultado.imgScr));
+  manager.resultados().txt_titulo_resultado.setText(resultado.titulo);
+  manager.resultados().txt_descripcion_resultado.setText(textoDe(resultado.description));
+  manager.resultados().img_resultados.setPicture(textoDe(resultado.imgScr));
   manager.resultadoUrl = resultado.imgUrl;
-  manager.bt_mostrar_resultados_extra.hide();
-  manager.txt_best_score.hide();
+  manager.resultados().bt_mostrar_resultados_extra.hide();
+  manager.resultados().txt_best_score.hide();
 }

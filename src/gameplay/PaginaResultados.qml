@@ -6,6 +6,8 @@ import "../widgets"
 Pagina {
     id: hoja
 
+    visible: false
+
     // Each line brings its own spacing, so that one left empty takes no room.
     component Linea: Label {
         Layout.preferredHeight: text === "" ? 0 : implicitHeight + (Theme.landscape ? 8 : Theme.gap)

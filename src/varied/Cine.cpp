@@ -120,14 +120,14 @@ void CineManager::MostrarResultados() {
   const ResultTest& preferida = test_data.results[eleccionObjetos[0]];
   const ResultTest& rechazada = test_data.results[eleccionObjetos[1]];
   TerminarCon(preferida);
-  manager.txt_titulo_resultado.setText(frase(Cine::PERSONALIDAD_ACORDE));
-  manager.img_resultados.hide();
+  manager.resultados().txt_titulo_resultado.setText(frase(Cine::PERSONALIDAD_ACORDE));
+  manager.resultados().img_resultados.hide();
 
   Sala.set("comoPlano", true);
-  Sala.setParent(manager.img_resultados.parent());
-  manager.txt_titulo_resultado.setOrder(1);
+  Sala.setParent(manager.resultados().img_resultados.parent());
+  manager.resultados().txt_titulo_resultado.setOrder(1);
 
-  const ui::Node columna = manager.txt_titulo_resultado.parent();
+  const ui::Node columna = manager.resultados().txt_titulo_resultado.parent();
   const ui::Node segunda = layout.get<ui::Template>("segunda_lectura").create(columna);
   segunda.get<ui::Text>("txt_titulo_no_acorde").setText(frase(Cine::PERSONALIDAD_NO_ACORDE));
   segunda.get<ui::Text>("txt_descripcion_no_acorde").setText(textoDe(rechazada.description));

@@ -169,5 +169,5 @@ void Colores8Manager::MostrarResultados() {
   manager.resultadoUrl = test_data.results[list_colores_seleccionados.front()].imgUrl;
   Terminar();
   EscribirResultado("", lectura);
-  manager.img_resultados.hide();
+  manager.resultados().img_resultados.hide();
 }

@@ -101,6 +101,6 @@ void ConcentracionManager::ComprobarSeleccion(const ButtonConcentracion& button)
 
 void ConcentracionManager::MostrarResultados() {
   TerminarCon(test_data.GetResultFromScore({0}));
-  if (acabo_tiempo) manager.txt_titulo_resultado.setText(Glosario::MUY_LENTO2());
-  manager.img_resultados.hide();
+  if (acabo_tiempo) manager.resultados().txt_titulo_resultado.setText(Glosario::MUY_LENTO2());
+  manager.resultados().img_resultados.hide();
 }

@@ -80,13 +80,13 @@ void EdadBiologicaManager::MostrarResultados() {
   const ResultTest& resultado =
       dynamic_cast<const EdadBiologica&>(data).GetResultFromScore(manager.score, edad_persona);
   manager.resultadoUrl = resultado.imgUrl;
-  manager.bt_compartir.show();
+  manager.resultados().bt_compartir.show();
 
   // Healthy answers can take off more years than a child has.
   const float edad_biologica = std::max(1.F, edad_persona + manager.score[0]);
-  manager.txt_titulo_resultado.setText(data.dic_frases_extras.at(EdadBiologica::EDAD_BIOLOGICA) +
-                                       formatNumber(edad_biologica));
-  manager.txt_descripcion_resultado.setText(textoDe(resultado.description));
+  manager.resultados().txt_titulo_resultado.setText(data.dic_frases_extras.at(EdadBiologica::EDAD_BIOLOGICA) +
+                                                    formatNumber(edad_biologica));
+  manager.resultados().txt_descripcion_resultado.setText(textoDe(resultado.description));
   manager.ColocarImagen(textoDe(resultado.imgScr));
-  manager.bt_mostrar_resultados_extra.setText(data.ExtraAnswersText);
+  manager.resultados().bt_mostrar_resultados_extra.setText(data.ExtraAnswersText);
 }

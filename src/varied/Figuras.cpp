@@ -137,5 +137,5 @@ void FigurasManager::MostrarResultados() {
   EscribirResultado("", seccion(Figuras::TITULO_AGRADA, primera, 0) +
                             seccion(Figuras::TITULO_AGRADA, primera, 1) +
                             seccion(Figuras::TITULO_DESAGRADA, ultima, 0));
-  manager.img_resultados.hide();
+  manager.resultados().img_resultados.hide();
 }

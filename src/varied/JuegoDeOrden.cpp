@@ -28,10 +28,10 @@ ResultadosPrioridadesManager JuegoDeOrden::TerminarConOrden(const std::vector<in
   manager.resultadoUrl = test_data.GetResultFromScore({static_cast<float>(orden.front())}).imgUrl;
   Terminar();
   EscribirResultado("", frase(EXPLICACION_ELECCION));
-  manager.img_resultados.hide();
+  manager.resultados().img_resultados.hide();
 
   std::vector<ResultadosPrioridadesManager::Fila> filas;
   filas.reserve(orden.size());
   for (const int cosa : orden) filas.push_back(FilaDe(cosa));
-  return {manager.txt_titulo_resultado.parent(), filas};
+  return {manager.resultados().txt_titulo_resultado.parent(), filas};
 }

@@ -13,14 +13,14 @@ void TrucoDeTelepatia::MostrarResultados(const std::string& titulo) {
   Terminar();
   EscribirResultado(titulo, "");
   manager.ColocarImagen("graphics/games/telepathy/reveal");
-  const auto simbolo = manager.img_resultados.get<ui::Image>("img_results");
+  const auto simbolo = manager.resultados().img_resultados.get<ui::Image>("img_results");
   simbolo.setPicture(simboloActual);
   simbolo.show();
 
   PermitirSalir(false);
-  manager.img_resultados.setScale(0);
+  manager.resultados().img_resultados.setScale(0);
   Sonidos::PlaySound(Sonidos::SUSPENSO);
-  ui::scaleTo(manager.img_resultados, 1, {0.5, SUSPENSO}, [this] {
+  ui::scaleTo(manager.resultados().img_resultados, 1, {0.5, SUSPENSO}, [this] {
     PermitirSalir(true);
     Sonidos::PlaySound(Sonidos::COMODIN);
   });

@@ -151,5 +151,6 @@ void CapitalesManager::MostrarResultados() {
                     replaceAll(Pregunta(), "...", " " + countries_bd[index_animal_correct].capital) + "\n" +
                         replaceAll(Glosario::PORCENTAJE(), "*num*", porcentaje));
   manager.ColocarImagenGenerica();
-  manager.txt_your_score.setText(manager.txt_your_score.text() + "/" + std::to_string(total));
+  manager.resultados().txt_your_score.setText(manager.resultados().txt_your_score.text() + "/" +
+                                              std::to_string(total));
 }

@@ -52,6 +52,6 @@ void Juego::TerminarCon(const ResultTest& resultado) {
 }
 
 void Juego::EscribirResultado(const std::string& titulo, const std::string& descripcion) const {
-  manager.txt_titulo_resultado.setText(titulo);
-  manager.txt_descripcion_resultado.setText(descripcion);
+  manager.resultados().txt_titulo_resultado.setText(titulo);
+  manager.resultados().txt_descripcion_resultado.setText(descripcion);
 }

@@ -69,8 +69,8 @@ void MultiTareaManager::OfrecerSiONo(bool cierto, Revision revisar) {
 void MultiTareaManager::MostrarResultados(const Glosario::Fila& titulo) {
   tarea1.time_bar.startTime = tarea2.time_bar.startTime = false;
   Terminar(Salida::DeslizadaEnVertical);
-  manager.txt_your_score.setOrder(2);
-  manager.txt_best_score.setOrder(3);
+  manager.resultados().txt_your_score.setOrder(2);
+  manager.resultados().txt_best_score.setOrder(3);
   EscribirResultado(titulo(), frase(MultiTarea::COMENTARIO_RESULTADO));
   manager.ColocarImagenGenerica();
 }

@@ -61,5 +61,5 @@ void PiedraPapelManager::MostrarResultados() {
   EscribirResultado(frase(PiedraPapel::ERA), frase(nombres.at(pareja.izquierda)) + " " +
                                                  utf8::lower(frase(relaciones.at(respuesta))) + " " +
                                                  frase(nombres.at(pareja.derecha)));
-  manager.img_resultados.hide();
+  manager.resultados().img_resultados.hide();
 }

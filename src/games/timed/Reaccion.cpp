@@ -169,8 +169,8 @@ void ReaccionManager::MostrarResultados() {
   manager.resultadoUrl = resultado.imgUrl;
   Terminar();
   EscribirResultado(frase(Reaccion::REFLEJOS_DE) + resultado.titulo, textoDe(resultado.description));
-  manager.txt_your_score.setText(Glosario::YOU_SCORE() + enSegundos(mejor_puntaje_ronda));
-  manager.txt_best_score.setText(Glosario::BEST_SCORE() + enSegundos(test_data.bestscore));
+  manager.resultados().txt_your_score.setText(Glosario::YOU_SCORE() + enSegundos(mejor_puntaje_ronda));
+  manager.resultados().txt_best_score.setText(Glosario::BEST_SCORE() + enSegundos(test_data.bestscore));
   manager.ColocarImagen(platform::loadSheet(ANIMALES).at(indexOf(test_data.results, resultado)).path);
 }
 

@@ -94,9 +94,9 @@ void VisionManager::MostrarResultados() {
   manager.resultadoUrl = resultado.imgUrl;
   Terminar(Salida::DeslizadaEnVertical);
   EscribirResultado("", textoDe(resultado.description));
-  manager.img_resultados.hide();
+  manager.resultados().img_resultados.hide();
 
-  const ResultadosVisionPrefab escalera(manager.img_resultados.parent(), test_data.results);
+  const ResultadosVisionPrefab escalera(manager.resultados().img_resultados.parent(), test_data.results);
   escalera.MostrarImagenEnIndex(indexOf(test_data.results, resultado));
   escalera.Recorrer();
 }

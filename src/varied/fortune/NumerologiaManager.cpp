@@ -57,6 +57,6 @@ void NumerologiaManager::ContinuarAResultados() {
 
 void NumerologiaManager::MostrarResultados(int numero) {
   TerminarCon(test_data.GetResultFromScore({static_cast<float>(numero - 1)}));
-  manager.txt_titulo_resultado.setText(Glosario::NUMBER() + " " + std::to_string(numero));
-  manager.img_resultados.hide();
+  manager.resultados().txt_titulo_resultado.setText(Glosario::NUMBER() + " " + std::to_string(numero));
+  manager.resultados().img_resultados.hide();
 }

@@ -23,5 +23,5 @@ void Oraculo::TerminarConLectura(const std::string& titulo, const std::string& l
   Terminar();
   EscribirResultado(titulo, lectura);
   manager.ColocarImagen(list_sprites_signos[indexSignoElegido].path);
-  manager.img_resultados.setColor(Color::rgb(0x007684));
+  manager.resultados().img_resultados.setColor(Color::rgb(0x007684));
 }
