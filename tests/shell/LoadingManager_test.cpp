@@ -75,6 +75,44 @@ TEST_F(Launch, ANewUserAnswersOnceAndIsNeverAskedAgain) {
   EXPECT_EQ(driver.currentScreen(), Datos_Globales::SCENE_LEVELMAP);
 }
 
+// The terms are shown in pieces, so that only those in view are drawn, and must read as the whole text does.
+// Only the two ends are compared: how far a flick goes hangs on the real clock.
+TEST_F(Launch, TheTermsLookTheSameInPiecesAsWholeAtBothEnds) {
+  for (const WindowSize size : {kWindowSizes[0], kWindowSizes[5]}) {
+    driver.resize(size);
+    passIntro();
+    const Widget terms = driver.get("txt_agreement");
+    std::vector<Vec2> grid;
+    for (float y = terms.y; y < terms.y + terms.h; y += 2)
+      for (float x = terms.x; x < terms.x + terms.w; x += 2) grid.push_back({x, y});
+    const Vec2 third{0, terms.h / 3};
+    const auto ends = [&] {
+      std::vector<std::vector<Color>> seen{driver.pixels(grid)};
+      for (int flick = 0; flick < 20; ++flick)
+        driver.drag(terms.center() + third, terms.center() - third, 0.1);
+      driver.wait(5);
+      seen.push_back(driver.pixels(grid));
+      return seen;
+    };
+    const auto inPieces = ends();
+    terms.node.set("splits", false);
+    // A new text is shown from its top.
+    const auto label = terms.node.as<ui::Text>();
+    const std::string markup = label.text();
+    label.setText("");
+    label.setText(markup);
+    driver.wait(0.1);
+    const auto whole = ends();
+    for (std::size_t end = 0; end < whole.size(); ++end) {
+      std::size_t differing = 0;
+      for (std::size_t at = 0; at < grid.size(); ++at) differing += whole[end][at] != inPieces[end][at];
+      EXPECT_EQ(differing, 0) << (end == 0 ? "top" : "bottom") << " at " << size.width << " x "
+                              << size.height;
+    }
+    driver.restart();
+  }
+}
+
 TEST_F(Launch, ConsentIsToldOnlyOnceGivenAndBeforeAdvertisingStarts) {
   passIntro();
   driver.wait(10);

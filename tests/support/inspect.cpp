@@ -126,7 +126,7 @@ class LayoutCheck {
     if (shown.trimmed().isEmpty()) return;
     const QString quoted = '"' + shown.left(40).simplified() + '"';
     const QQuickItem* body = text->body();
-    const QSizeF ink(body->property("contentWidth").toReal(), body->property("contentHeight").toReal());
+    const QSizeF ink = text->ink();
     const bool scrolling = scrolls(body->parentItem()->parentItem());
     const auto font = body->property("font").value<QFont>();
 

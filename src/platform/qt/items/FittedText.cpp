@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "platform/qt/items/Box.h"
@@ -25,6 +26,26 @@ QString toHtml(const std::vector<ui::Run>& runs, double shrink, int smallest) {
     html += "\">" + QString::fromStdString(run.text).toHtmlEscaped().replace('\n', "<br>") + "</span>";
   }
   return html;
+}
+
+/// The runs cut at each blank line. A piece that ends in a break ends in an empty line, which stands for
+/// the blank line, and the next piece starts with the line after it.
+std::vector<std::vector<ui::Run>> sections(const std::vector<ui::Run>& runs) {
+  std::vector<std::vector<ui::Run>> pieces(1);
+  for (const ui::Run& run : runs) {
+    std::string_view rest = run.text;
+    for (auto cut = rest.find("\n\n"); cut != std::string_view::npos; cut = rest.find("\n\n")) {
+      pieces.back().push_back(run);
+      pieces.back().back().text = rest.substr(0, cut + 1);
+      pieces.emplace_back();
+      rest.remove_prefix(cut + 2);
+    }
+    if (rest.empty()) continue;
+    pieces.back().push_back(run);
+    pieces.back().back().text = rest;
+  }
+  if (pieces.back().empty()) pieces.pop_back();
+  return pieces;
 }
 
 /// A styled text laid out as the body lays it out, in one pass where the body makes several for every
@@ -138,6 +159,7 @@ QString FittedText::richText(const std::vector<ui::Run>& runs, int size) const {
 }
 
 void FittedText::present(const std::vector<ui::Run>& runs, int size) {
+  setPieces({});
   body_->setProperty("font", fontAt(size));
   const bool rich = std::ranges::any_of(runs, &ui::Run::styled);
   const int format = rich ? Qt::RichText : Qt::PlainText;
@@ -147,6 +169,49 @@ void FittedText::present(const std::vector<ui::Run>& runs, int size) {
     body_->setProperty("textFormat", format);
   }
   body_->setProperty("text", rich ? richText(runs, size) : shownText());
+}
+
+QSizeF FittedText::ink() const {
+  if (pieces_.isEmpty() || !piece_holder_)
+    return {body_->property("contentWidth").toReal(), body_->property("contentHeight").toReal()};
+  QSizeF ink;
+  for (const QQuickItem* piece : piece_holder_->childItems()) {
+    ink.setWidth(std::max(ink.width(), piece->property("contentWidth").toReal()));
+    ink.rheight() += piece->height();
+  }
+  return ink;
+}
+
+// Each piece is given its text once it exists: one made with its text lays it out twice, as its height
+// grows from nothing.
+void FittedText::setPieces(QStringList pieces) {
+  if (pieces == pieces_) return;
+  const bool count = pieces.size() != pieces_.size();
+  pieces_ = std::move(pieces);
+  if (count) Q_EMIT piecesChanged();
+  qsizetype next = 0;
+  for (QQuickItem* piece : piece_holder_ ? piece_holder_->childItems() : QList<QQuickItem*>())
+    if (!piece->inherits("QQuickRepeater")) piece->setProperty("text", pieces_.value(next++));
+}
+
+// Where the lines are not all aligned to the left, a piece would be placed by its own widest line.
+bool FittedText::showsInPieces(const std::vector<ui::Run>& runs) const {
+  return splits_ && std::ranges::none_of(runs, &ui::Run::underline) &&
+         body_->property("effectiveHorizontalAlignment").toInt() == Qt::AlignLeft &&
+         sections(runs).size() > 1;
+}
+
+void FittedText::presentInPieces(const std::vector<ui::Run>& runs, int size) {
+  body_->setProperty("font", fontAt(size));
+  if (body_->property("textFormat").toInt() != Qt::RichText) {
+    body_->setProperty("text", QString());
+    body_->setProperty("textFormat", Qt::RichText);
+  }
+  body_->setProperty("text", QString());
+  QStringList pieces;
+  for (const std::vector<ui::Run>& piece : sections(runs)) pieces.append(richText(piece, size));
+  setPieces(std::move(pieces));
+  pieces_laid_out_ = {size, body_->property("wrapMode").toInt()};
 }
 
 bool FittedText::fits() const {
@@ -223,9 +288,11 @@ void FittedText::fitStyled(const std::vector<ui::Run>& runs, int largest) {
       // lays it out there in place of a draft: it must be laid out at the size chosen in any case.
       body_->setWidth(room);
       body_->setProperty("wrapMode", wrap);
-      present(runs, min_size_);
-      const QSizeF shown(body_->property("contentWidth").toReal(), body_->property("contentHeight").toReal());
-      drafts.emplace(std::pair{min_size_, wrap}, shown);
+      if (showsInPieces(runs))
+        presentInPieces(runs, min_size_);
+      else
+        present(runs, min_size_);
+      drafts.emplace(std::pair{min_size_, wrap}, ink());
     }
     return largestFitting(min_size_, largest - 1, guess, fits);
   };
@@ -245,7 +312,7 @@ void FittedText::fitStyled(const std::vector<ui::Run>& runs, int largest) {
   body_->setWidth(room);
   sized_ = true;
   body_->setProperty("wrapMode", wrap);
-  present(runs, size);
+  if (pieces_.isEmpty() || pieces_laid_out_ != std::pair{size, static_cast<int>(wrap)}) present(runs, size);
   underline(runs);
 }
 

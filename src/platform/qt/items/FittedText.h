@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "platform/markup.h"
@@ -23,6 +25,13 @@ class FittedText : public Control {
   /// Width kept free on the right, for a scroll bar.
   Q_PROPERTY(qreal gutter MEMBER gutter_ NOTIFY styleChanged)
   Q_PROPERTY(QQuickItem* body MEMBER body_ NOTIFY styleChanged)
+  /// Whether a long text that scrolls may be shown in pieces in place of the body, so that only the pieces
+  /// in view are drawn. The holder of the pieces is made once there are some, and has a child with `text`
+  /// and `contentWidth` for each.
+  Q_PROPERTY(bool splits MEMBER splits_ NOTIFY styleChanged)
+  Q_PROPERTY(QQuickItem* pieceHolder MEMBER piece_holder_ NOTIFY pieceHolderChanged)
+  /// How many pieces there are. Each is given its text once it exists.
+  Q_PROPERTY(int pieces READ pieceCount NOTIFY piecesChanged)
 
  public:
   explicit FittedText(QQuickItem* parent = nullptr);
@@ -30,11 +39,16 @@ class FittedText : public Control {
   [[nodiscard]] QQuickItem* body() const { return body_; }
   /// The text as it is read, without markup.
   [[nodiscard]] QString shownText() const;
+  [[nodiscard]] int pieceCount() const { return static_cast<int>(pieces_.size()); }
+  /// The size of the text as it is laid out, in the body or in its pieces.
+  [[nodiscard]] QSizeF ink() const;
 
  Q_SIGNALS:
   void textChanged();
   void sizeChanged();
   void styleChanged();
+  void piecesChanged();
+  void pieceHolderChanged();
 
  protected:
   void updatePolish() override;
@@ -46,6 +60,9 @@ class FittedText : public Control {
   [[nodiscard]] QFont fontAt(int size) const;
   [[nodiscard]] QString richText(const std::vector<ui::Run>& runs, int size) const;
   void present(const std::vector<ui::Run>& runs, int size);
+  [[nodiscard]] bool showsInPieces(const std::vector<ui::Run>& runs) const;
+  void presentInPieces(const std::vector<ui::Run>& runs, int size);
+  void setPieces(QStringList pieces);
   void fitStyled(const std::vector<ui::Run>& runs, int largest);
   void shrink(const std::vector<ui::Run>& runs, int largest);
   void underline(const std::vector<ui::Run>& runs);
@@ -59,6 +76,11 @@ class FittedText : public Control {
   int min_size_ = 20;
   qreal gutter_ = 0;
   QQuickItem* body_ = nullptr;
+  bool splits_ = false;
+  QQuickItem* piece_holder_ = nullptr;
+  QStringList pieces_;
+  /// The size and wrapping at which the pieces were laid out.
+  std::pair<int, int> pieces_laid_out_{0, 0};
   /// Children of the body.
   std::vector<Box*> underlines_;
   bool stale_ = true;
