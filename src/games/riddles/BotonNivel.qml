@@ -7,6 +7,7 @@ Tappable {
     id: boton
 
     property string text
+    // Written by the code with the text; a number has no markup either way.
     property bool plain: false
     property color color: Theme.teal
     readonly property color ink: Theme.inkOn(color)
@@ -27,16 +28,17 @@ Tappable {
         radius: Theme.radius
         color: boton.down ? Qt.darker(boton.color, 1.08) : boton.color
 
-        Label {
+        // Only a number, which always fits: a plain text, drawn as a label would draw it.
+        Text {
             x: 4
-            y: 4
+            y: 4 + (cara.height - 8 - contentHeight) / 2
             width: cara.width - 8
-            height: cara.height - 8
             text: boton.text
-            plain: boton.plain
-            size: Theme.textHeading
-            bold: true
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
             color: boton.ink
+            font { family: "Nunito"; pixelSize: Theme.textHeading; weight: Font.ExtraBold; hintingPreference: Font.PreferNoHinting }
         }
     }
 }
