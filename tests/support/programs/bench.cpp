@@ -242,17 +242,17 @@ void printAll() {
   const double memory = medians("empty_window", {}, 3).at("peak memory");
   row("Empty window: first frame", start, "ms", 0, "");
   row("Empty window: peak memory", memory, "MB", 0, "");
-  row("First frame", quantile(starts, 0.5), "ms", start, "aim: 1.5 x");
+  row("First frame", quantile(starts, 0.5), "ms", start, "aim: 1.35 x");
 
   const Figures road = medians("bench", {"road"}, 3);
   row("Peak memory up to the catalogue", road.at("peak memory"), "MB", memory, "aim: 2 x");
   row("At rest: frames drawn", road.at("frames at rest"), "", 0, "aim: 0");
   row("At rest: share of a core", road.at("CPU at rest"), "%", 0, "aim: under 1");
   for (const auto& [name, time] : medians("bench", {"screens"}, 7))
-    row("Change to " + name, time, "ms", start, "aim: 1 x");
+    row("Change to " + name, time, "ms", start, "aim: 0.85 x");
 
   const Figures laps = medians("bench", {"laps", "3"}, 1);
-  row("Change to the slowest of the tests", laps.at("slowest test"), "ms", start, "aim: 1 x");
+  row("Change to the slowest of the tests", laps.at("slowest test"), "ms", start, "aim: 0.85 x");
   for (const std::string name : {"Scrolling", "Slides and games"}) {
     row(name + ": frames drawn", laps.at(name + " drawn"), "", 0, "");
     row(name + ": median frame", laps.at(name + " median"), "ms", 0, "");
