@@ -32,6 +32,16 @@ ErrorPreguntaManager::ErrorPreguntaManager(ui::Node dialogo) : ventana(std::move
   input_info_adicional.onChange([this] { VerificarEnviarInfo(); });
 }
 
+void ErrorPreguntaManager::Reportar(std::optional<ErrorPreguntaManager>& ventana, const ui::Node& capa,
+                                    std::string_view nombre) {
+  if (!ventana) {
+    const ui::Node dialogo = ui::load("gameplay/VentanaError", capa);
+    dialogo.setName(nombre);
+    ventana.emplace(dialogo);
+  }
+  ventana->MostrarPantallaError();
+}
+
 void ErrorPreguntaManager::MostrarPantallaError() const {
   std::vector<std::string> tipos;
   tipos.reserve(array_tipos_errores.size());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "platform/controller.h"
 #include "platform/ui.h"
 
@@ -10,6 +13,9 @@ class ErrorPreguntaManager final : public platform::Controller {
 
   /// Opens it blank.
   void MostrarPantallaError() const;
+  /// Opens it blank, made in `capa` under that name the first time.
+  static void Reportar(std::optional<ErrorPreguntaManager>& ventana, const ui::Node& capa,
+                       std::string_view nombre);
   /// A report needs a kind and a text.
   void VerificarEnviarInfo() const;
   void EnviarInfo() const;

@@ -50,7 +50,9 @@ void ManagerGameplay::EnlazarBotones() {
   const auto bt_highscore = canvas.get<ui::Button>("bt_highscore");
   bt_highscore.show(test_data->useHighscore);
   bt_highscore.onClick([this] { ShowHighScore(); });
-  bt_reportar_errores.onClick([this] { ReportarError(); });
+  bt_reportar_errores.onClick([this] {
+    ErrorPreguntaManager::Reportar(ventanaError_, canvas.get("capa_ventana_error"), "ventanaError");
+  });
   canvas.get<ui::Button>("bt_menu").onClick(IrALevelmap);
   platform::onKeyDown(platform::Key::Back, IrALevelmap);
   for (const ui::Toggle& toggle : toggles_eleccion)
@@ -74,15 +76,6 @@ const ManagerGameplay::PaginaResultados& ManagerGameplay::resultados() const {
   pagina.bt_reiniciar.onClick(ResetearTest);
   pagina.bt_salir.onClick(IrALevelmap);
   return pagina;
-}
-
-void ManagerGameplay::ReportarError() {
-  if (!ventanaError_) {
-    const ui::Node ventana = ui::load("gameplay/VentanaError", canvas.get("capa_ventana_error"));
-    ventana.setName("ventanaError");
-    ventanaError_.emplace(ventana);
-  }
-  ventanaError_->MostrarPantallaError();
 }
 
 void ManagerGameplay::MostrarInstrucciones() {

@@ -100,7 +100,6 @@ class ManagerGameplay final : public platform::Controller {
   void AbrirJuego(Panel lugar);
   void ShowHighScore() const;
   void MostrarResultadosExtras(bool value) const;
-  void ReportarError();
   static void ResetearTest();
   static void IrALevelmap();
 

@@ -65,6 +65,7 @@ Item {
         Ajuste { objectName: "bt_load"; etiqueta: "txt_load"; glyph: "download" }
         Ajuste { objectName: "bt_error"; etiqueta: "txt_error"; glyph: "flag"; acento: Theme.red }
     }
-    VentanaError { objectName: "VentanaErrores" }
+    // The error report is made here the first time that it is opened.
+    Item { objectName: "capa_ventana_error"; anchors.fill: parent }
     PreguntarEdad {}
 }

@@ -38,9 +38,9 @@ void OptionsManager::OnClickSounds() const {
   Sonidos::PlaySound(Sonidos::BOTON);
 }
 
-void OptionsManager::OnClickError() const {
+void OptionsManager::OnClickError() {
   Sonidos::PlaySound(Sonidos::BOTON);
-  VentanaErrores.MostrarPantallaError();
+  ErrorPreguntaManager::Reportar(VentanaErrores, layout.get("capa_ventana_error"), "VentanaErrores");
 }
 
 void OptionsManager::OnClickLoad() {

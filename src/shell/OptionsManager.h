@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gameplay/ErrorPreguntaManager.h"
 #include "shell/Pantalla.h"
 #include "widgets/PreguntarEdadManager.h"
@@ -17,14 +19,15 @@ class OptionsManager final : public Pantalla {
   void MostrarSonido() const;
   void MostrarNivel();
   void OnClickSounds() const;
-  void OnClickError() const;
+  void OnClickError();
   void OnClickAgeSettings() const { preguntarEdad.Mostrar(); }
   void OnClickLoad();
   static void OnClickHome();
 
   const ui::Button bt_sonido = layout.get<ui::Button>("bt_sonido");
   const ui::Button bt_load = layout.get<ui::Button>("bt_load");
-  const ErrorPreguntaManager VentanaErrores{layout.get("VentanaErrores")};
+  /// Made the first time that a fault is reported.
+  std::optional<ErrorPreguntaManager> VentanaErrores;
   const PreguntarEdadManager preguntarEdad{layout.get("preguntarEdad")};
   UserLevelChallenge userLevel{layout.get("userLevel")};
 };
