@@ -135,7 +135,13 @@ class Reader {
         chains_(std::size_t{count_} + 1) {
     const bool intact = file_.size() >= kHeaderSize && file_.starts_with(kMagic);
     readTrees();
-    if (intact) readFreelist();
+    if (intact) {
+      // A page that a tree's rows overflow into is no more free than the tree's own pages.
+      for (const Cell& cell : cells_)
+        if (cell.overflows) markChain(cell, kLive);
+      readFreelist();
+      std::ranges::fill(chains_, Chain{});
+    }
     // What no tree reaches: a damaged interior page or first page would otherwise lose its leaves' rows.
     for (std::uint32_t number = 1; number <= count_; ++number)
       if ((marks_[number] & (kReached | kFree)) == 0 && type(number) == kLeafTable)
@@ -143,10 +149,14 @@ class Reader {
     settleOverflow();
   }
 
-  /// How many rows can be read.
-  [[nodiscard]] std::size_t rows() const {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(cells_, [](const Cell& cell) { return cell.kept; }));
+  /// How many rows can be read from the trees, and how many in all.
+  [[nodiscard]] std::pair<std::size_t, std::size_t> rows() const {
+    std::pair<std::size_t, std::size_t> rows;
+    for (const Cell& cell : cells_) {
+      rows.first += cell.kept && cell.origin != kLost ? 1 : 0;
+      rows.second += cell.kept ? 1 : 0;
+    }
+    return rows;
   }
 
   void take(const std::function<bool(SalvagedRow&&)>& take) const {
@@ -155,7 +165,7 @@ class Reader {
   }
 
  private:
-  enum Mark : std::uint8_t { kReached = 1, kFree = 2, kInGroup = 4, kUsed = 8, kFollowed = 16 };
+  enum Mark : std::uint8_t { kReached = 1, kFree = 2, kInGroup = 4, kUsed = 8, kFollowed = 16, kLive = 32 };
   /// Where a cell was found; an earlier place is the likelier to hold the live row.
   enum Origin : std::uint8_t { kTable, kOtherTable, kLost };
 
@@ -168,6 +178,7 @@ class Reader {
     std::uint32_t page;
     std::uint16_t offset;
     Origin origin;
+    bool overflows = false;
     bool kept = true;
   };
 
@@ -281,11 +292,16 @@ class Reader {
         leftOut[index] = true;
         continue;
       }
-      end = parsed->end;
       leftOut[index] = !fits(page(number).substr(parsed->at, parsed->local), parsed->size, shape.columns);
+      // A cell that is no record of the shape may be a pointer gone astray: it claims no bytes.
+      if (!leftOut[index]) end = parsed->end;
     }
-    for (std::size_t i = 0; i < offsets->size(); ++i)
-      if (!leftOut[i]) cells.push_back({number, (*offsets)[i], origin});
+    for (std::size_t i = 0; i < offsets->size(); ++i) {
+      if (leftOut[i]) continue;
+      Cell cell{number, (*offsets)[i], origin};
+      cell.overflows = parse(cell).value().overflowPages > 0;
+      cells.push_back(cell);
+    }
   }
 
   void readLeaf(std::uint32_t number, Origin origin, std::vector<Cell>& cells) const {
@@ -320,6 +336,17 @@ class Reader {
     if (size <= most) return size;
     const std::uint64_t spread = least + ((size - least) % (usable_ - 4));
     return spread <= most ? spread : least;
+  }
+
+  /// Marks the pages of the cell's overflow chain, if it can be read whole. Chains that meet share the rest,
+  /// which is marked once.
+  void markChain(const Cell& cell, Mark mark) {
+    const Parsed parsed = parse(cell).value();
+    if (parsed.overflowPages > count_ || chain(parsed.overflow).length != parsed.overflowPages) return;
+    for (std::uint32_t number = parsed.overflow; (marks_[number] & mark) == 0; number = next(number)) {
+      marks_[number] |= mark;
+      if (chains_[number].length == 1) break;
+    }
   }
 
   /// Marks the pages of the freelist, unless it does not hold together. A page that a tree reaches is not
@@ -361,7 +388,7 @@ class Reader {
     }
     if (whole && free.size() + gone != listed) return unlist();
     for (const std::uint32_t number : free)
-      if ((marks_[number] & kReached) != 0) marks_[number] &= ~kFree;
+      if ((marks_[number] & (kReached | kLive)) != 0) marks_[number] &= ~kFree;
   }
 
   /// Follows an overflow chain once, noting for each of its pages how far it is from the end; a chain that
@@ -401,20 +428,15 @@ class Reader {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> overflowing;
     for (std::uint32_t i = 0; i < cells_.size(); ++i) {
       Cell& cell = cells_[i];
+      if (!cell.overflows) continue;
       const Parsed parsed = parse(cell).value();
-      if (parsed.overflowPages == 0) continue;
       const Chain found = chain(parsed.overflow);
       cell.kept = parsed.overflowPages <= count_ && found.length == parsed.overflowPages;
       if (cell.kept) overflowing.emplace_back(found.last, i);
     }
     // Chains that share a page share their last page too.
     std::ranges::sort(overflowing);
-    for (const auto& [last, cell] : overflowing)
-      for (std::uint32_t number = parse(cells_[cell]).value().overflow; (marks_[number] & kUsed) == 0;
-           number = next(number)) {
-        marks_[number] |= kUsed;
-        if (chains_[number].length == 1) break;
-      }
+    for (const auto& [last, cell] : overflowing) markChain(cells_[cell], kUsed);
     std::vector<std::uint32_t> group;
     for (auto it = overflowing.begin(); it != overflowing.end();) {
       group.clear();
@@ -541,6 +563,7 @@ void salvageRows(std::string_view file, TableShape table, const std::function<bo
   std::optional<Reader> best;
   const auto consider = [&](std::uint32_t size, std::uint32_t unused) {
     Reader reader(file, size, unused, table);
+    // Rows that a tree reaches tell the page size best: a value's bytes may look like leaves of any size.
     if (!best || reader.rows() > best->rows()) best.emplace(std::move(reader));
   };
   if (soundHeader(file, pageSize, reserved)) {

@@ -255,11 +255,12 @@ TEST_F(SalvageTest, ASalvageThatStartsDidNotFinishIsTakenUpAndAtLastGivenUp) {
   for (const auto& [tries, begun] : {std::pair{1, "the new file, begun"}, {1, ""}, {3, ""}}) {
     SCOPED_TRACE(std::to_string(tries) + " starts stopped, " + std::to_string(std::strlen(begun)) + " bytes");
     std::filesystem::remove(damaged);
-    std::ofstream(damaged, std::ios::binary) << begun;
+    std::ofstream(damaged + ".new", std::ios::binary) << begun;
     std::ofstream(damaged + ".salvaging") << "1 " << tries << '\n';
     device.logs.clear();
     const Store::Values read = openDatabase(damaged)->read();
     EXPECT_FALSE(std::filesystem::exists(damaged + ".salvaging"));
+    EXPECT_FALSE(std::filesystem::exists(damaged + ".new"));
     EXPECT_TRUE(readFile(damaged + ".damaged-1") == bytes);
     EXPECT_FALSE(std::filesystem::exists(damaged + ".damaged-2"));
     if (tries < 3) {
@@ -271,6 +272,24 @@ TEST_F(SalvageTest, ASalvageThatStartsDidNotFinishIsTakenUpAndAtLastGivenUp) {
       EXPECT_FALSE(std::filesystem::exists(damaged));
     }
   }
+}
+
+TEST_F(SalvageTest, ANoteThatOutlivedItsSalvageLeavesTheStoreAsItIs) {
+  // An older set-aside file and its note, beside a store that has been damaged since: it is set aside in
+  // its turn, and nothing of the older file comes back.
+  std::string bytes = sound;
+  bytes.replace(kPage, kPage, noise(kPage, 1));
+  const Store::Values kept = readDamaged(bytes);
+  std::ofstream(damaged + ".damaged-1", std::ios::binary) << older;
+  std::ofstream(damaged, std::ios::binary) << bytes;
+  std::ofstream(damaged + ".salvaging") << "1 1\n";
+  EXPECT_EQ(openDatabase(damaged)->read(), kept);
+  EXPECT_TRUE(readFile(damaged + ".damaged-2") == bytes);
+  EXPECT_FALSE(std::filesystem::exists(damaged + ".salvaging"));
+  // A note that is no file is passed over, however it came there.
+  std::filesystem::remove_all(damaged + ".salvaging");
+  std::filesystem::create_directory(damaged + ".salvaging");
+  EXPECT_EQ(openDatabase(damaged)->read(), kept);
 }
 
 TEST_F(SalvageTest, AFileFarLargerThanAStoreIsReadInPart) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -160,7 +161,7 @@ class Database final : public Store::Disk {
     }
     Store::Values all = changes;
     all.insert(unsaved_.begin(), unsaved_.end());
-    const QSqlError error = transact(all);
+    const QSqlError error = salvaging_ ? makeNewFile(all) : transact(all);
     if (!error.isValid()) {
       unsaved_.clear();
       // What the damaged file still held is in the new one now.
@@ -221,12 +222,26 @@ class Database final : public Store::Disk {
   }
 
   // A damaged file is set aside before it is read, so that a file that upsets the reader cannot upset every
-  // later start too, and what it still holds goes into a new file at once. A note beside them, written
-  // before the one and removed after the other, lets a start that was stopped anywhere on the way be taken
-  // up by the next one, a few times at most.
+  // later start too, and what it still holds goes into a new file at once, made beside and given the old
+  // file's name once it is whole. A note, written before the one and removed after the other, lets a start
+  // that was stopped anywhere on the way be taken up by the next one, a few times at most.
 
   [[nodiscard]] QString asidePath(int number) const { return path_ + ".damaged-" + QString::number(number); }
   [[nodiscard]] QString notePath() const { return path_ + ".salvaging"; }
+  [[nodiscard]] QString newPath() const { return path_ + ".new"; }
+
+  QSqlError makeNewFile(const Store::Values& values) {
+    sql_.close();
+    removeNewFile();
+    sql_.setDatabaseName(newPath());
+    QSqlError error = transact(values);
+    sql_.close();
+    sql_.setDatabaseName(path_);
+    if (!error.isValid() &&
+        std::rename(QFile::encodeName(newPath()).constData(), QFile::encodeName(path_).constData()) != 0)
+      error = QSqlError("cannot give " + newPath() + " its name", {}, QSqlError::UnknownError);
+    return error;
+  }
 
   /// Which set-aside file is being salvaged, and by how many starts so far.
   bool note(int number, int tries) const {
@@ -236,6 +251,12 @@ class Database final : public Store::Disk {
   }
 
   [[nodiscard]] std::optional<std::pair<int, int>> noted() const {
+    const QFileInfo file(notePath());
+    if (!file.exists()) return std::nullopt;
+    if (!file.isFile()) {
+      report("Ignoring", notePath() + ", which is no file");
+      return std::nullopt;
+    }
     const std::optional<std::string> text = readFile(notePath().toStdString(), 64);
     if (!text) return std::nullopt;
     const std::vector<std::string> words = split(*text, " ");
@@ -262,6 +283,8 @@ class Database final : public Store::Disk {
       }
       if (journal) QFile::rename(aside + "-journal", path_ + "-journal");
       QFile::remove(notePath());
+    } else {
+      report("Cannot note the salvage in", notePath());
     }
     // Where the file cannot be set aside, nothing is written over it.
     unsaved_ = salvage(path_);
@@ -280,14 +303,13 @@ class Database final : public Store::Disk {
       QFile::remove(notePath());
       return std::nullopt;
     }
-    // The new file is whole once its first commit is, which made its table: one that was rolled back is
-    // empty.
-    Store::Values values;
-    if (QFile::exists(path_) && !readInto(values).isValid() && sql_.tables().contains("entries")) {
+    // The new file has its name once it is whole; a file under that name is read as it stands, whether the
+    // note outlived the salvage or some other start left it.
+    if (QFile::exists(path_)) {
       QFile::remove(notePath());
-      return values;
+      removeNewFile();
+      return std::nullopt;
     }
-    sql_.close();
     if (tries >= kSalvageTries) {
       report("Giving up the salvage of", aside + " after " + QString::number(tries) + " starts");
       QFile::remove(notePath());
@@ -300,8 +322,6 @@ class Database final : public Store::Disk {
   }
 
   Store::Values salvageInto(int number) {
-    // What an earlier start began of the new file holds nothing that is not in the old one.
-    removeNewFile();
     unsaved_ = salvage(asidePath(number));
     salvaging_ = true;
     writable_ = true;
@@ -316,8 +336,8 @@ class Database final : public Store::Disk {
   }
 
   void removeNewFile() const {
-    QFile::remove(path_ + "-journal");
-    QFile::remove(path_);
+    QFile::remove(newPath() + "-journal");
+    QFile::remove(newPath());
   }
 
   /// For each key, the newest of its rows that can still be read, if its value is sound.
@@ -360,7 +380,7 @@ class Database final : public Store::Disk {
   bool writable_ = true;
   /// Values kept from a damaged file, until they reach the new one.
   Store::Values unsaved_;
-  /// Until they do, the note of the salvage stays.
+  /// Until they do, the note of the salvage stays, and they go into a new file.
   bool salvaging_ = false;
 };
 
