@@ -201,6 +201,36 @@ TEST_F(SalvageTest, EachKindOfDamageKeepsEveryRowThatSqliteRecoversAsItWas) {
   std::string freed = sound;
   setNumberAt(freed, ((trunk - 1) * kPage) + 8, leaves[1]);
   damages.push_back({"its freelist names a live leaf", freed, values});
+  const auto overflowing =
+      std::ranges::find_if(rows, [](const SalvagedRow& row) { return row.pages.size() > 2; });
+  setNumberAt(freed = sound, ((trunk - 1) * kPage) + 8, overflowing->pages[2]);
+  damages.push_back({"its freelist names a live overflow page", freed, values});
+
+  // One bit makes the size of the first cell in a leaf's bytes a longer number, which spans the cells after
+  // it: a leaf whose first cell has a short size and rowid.
+  std::string lengthened = sound;
+  Store::Values beside;
+  for (const std::uint32_t leaf : leaves) {
+    const std::size_t from = (leaf - 1) * kPage;
+    const std::size_t cells =
+        (static_cast<std::uint8_t>(sound[from + 3]) << 8) | static_cast<std::uint8_t>(sound[from + 4]);
+    std::size_t first = kPage;
+    for (std::size_t cell = 0; cell < cells; ++cell)
+      first = std::min<std::size_t>(first, (static_cast<std::uint8_t>(sound[from + 8 + (2 * cell)]) << 8) |
+                                               static_cast<std::uint8_t>(sound[from + 9 + (2 * cell)]));
+    const auto size = static_cast<std::uint8_t>(sound[from + first]);
+    std::int64_t rowid = 0;
+    for (std::size_t at = from + first + 1; rowid == 0 || (sound[at - 1] & 0x80) != 0; ++at)
+      rowid = (rowid << 7) | (sound[at] & 0x7F);
+    if (cells < 3 || size >= 0x80) continue;
+    lengthened[from + first] = static_cast<char>(size | 0x80);
+    beside = values;
+    for (const SalvagedRow& row : rows)
+      if (row.rowid == rowid) beside.erase(row.fields[0].bytes);
+    break;
+  }
+  ASSERT_EQ(beside.size(), values.size() - 1);
+  damages.push_back({"the size of a leaf's first cell spans the cells after it", lengthened, beside});
 
   // One bit of the table's name in the list of tables.
   std::string renamed = sound;
