@@ -50,23 +50,29 @@ std::optional<std::uint64_t> fieldSize(std::int64_t type) {
   return static_cast<std::uint64_t>((type - 12) / 2);
 }
 
-/// Whether a record of this size whose header lies in `local` has the table's number of fields, and its
-/// header and its data account for every byte of it.
-bool fits(std::string_view local, std::uint64_t size, std::size_t columns) {
+/// How many bytes a record takes whose header lies in `local`, if it has the table's number of fields and
+/// they take no more than `room`.
+std::optional<std::uint64_t> recordLength(std::string_view local, std::uint64_t room, std::size_t columns) {
   std::size_t at = 0;
   const auto header = varint(local, at);
   if (!header || *header < static_cast<std::int64_t>(at) ||
       static_cast<std::uint64_t>(*header) > local.size())
-    return false;
+    return std::nullopt;
   std::uint64_t data = static_cast<std::uint64_t>(*header);
   std::size_t fields = 0;
   while (at < static_cast<std::size_t>(*header)) {
     const auto type = varint(local.substr(0, *header), at);
     const auto width = type ? fieldSize(*type) : std::nullopt;
-    if (!width || ++fields > columns || *width > size - std::min(size, data)) return false;
+    if (!width || ++fields > columns || *width > room - std::min(room, data)) return std::nullopt;
     data += *width;
   }
-  return fields == columns && data == size;
+  return fields == columns ? std::optional(data) : std::nullopt;
+}
+
+/// Whether a record of this size, whose header lies in `local`, has the table's number of fields, and its
+/// header and its data account for every byte of it.
+bool fits(std::string_view local, std::uint64_t size, std::size_t columns) {
+  return recordLength(local, size, columns) == size;
 }
 
 StoredField field(std::int64_t type, std::string_view bytes) {
@@ -180,6 +186,8 @@ class Reader {
     Origin origin;
     bool overflows = false;
     bool kept = true;
+    /// Of a record that is whole where the cell's size is not; none where the size holds.
+    std::uint16_t length = 0;
   };
 
   /// What the bytes of a cell on a table leaf say.
@@ -285,20 +293,37 @@ class Reader {
     for (std::size_t i = 0; i < offsets->size(); ++i) order.emplace_back((*offsets)[i], i);
     std::ranges::sort(order);
     std::vector<bool> leftOut(offsets->size());
+    std::vector<std::uint16_t> lengths(offsets->size());
+    // Where the next cell starts, past each, in the order of the page's bytes.
+    std::vector<std::size_t> following(order.size(), page(number).size());
+    for (std::size_t i = order.size() - 1; i-- > 0;)
+      following[i] = order[i + 1].first > order[i].first ? order[i + 1].first : following[i + 1];
     std::size_t end = 0;
-    for (const auto& [offset, index] : order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const auto [offset, index] = order[i];
       const auto parsed = parse({number, offset, origin});
       if (!parsed || offset < end) {
         leftOut[index] = true;
         continue;
       }
-      leftOut[index] = !fits(page(number).substr(parsed->at, parsed->local), parsed->size, shape.columns);
+      const std::string_view local = page(number).substr(parsed->at, parsed->local);
+      leftOut[index] = !fits(local, parsed->size, shape.columns);
+      // Cells lie end to end: a record that is whole up to where the next cell starts, or the page ends, has
+      // only its size spoilt.
+      if (leftOut[index] && parsed->overflowPages == 0) {
+        const auto length = recordLength(local, local.size(), shape.columns);
+        if (length && parsed->at + *length == following[i]) {
+          leftOut[index] = false;
+          lengths[index] = static_cast<std::uint16_t>(*length);
+        }
+      }
       // A cell that is no record of the shape may be a pointer gone astray: it claims no bytes.
-      if (!leftOut[index]) end = parsed->end;
+      if (!leftOut[index]) end = lengths[index] != 0 ? parsed->at + lengths[index] : parsed->end;
     }
     for (std::size_t i = 0; i < offsets->size(); ++i) {
       if (leftOut[i]) continue;
       Cell cell{number, (*offsets)[i], origin};
+      cell.length = lengths[i];
       cell.overflows = parse(cell).value().overflowPages > 0;
       cells.push_back(cell);
     }
@@ -316,7 +341,7 @@ class Reader {
     const auto rowid = varint(bytes, parsed.at);
     if (!size || !rowid || *size < 0) return std::nullopt;
     parsed.rowid = *rowid;
-    parsed.size = static_cast<std::uint64_t>(*size);
+    parsed.size = cell.length != 0 ? cell.length : static_cast<std::uint64_t>(*size);
     parsed.local = static_cast<std::size_t>(localSize(parsed.size));
     const bool overflows = parsed.size > parsed.local;
     parsed.end = parsed.at + parsed.local + (overflows ? 4 : 0);

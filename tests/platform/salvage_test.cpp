@@ -209,6 +209,7 @@ TEST_F(SalvageTest, EachKindOfDamageKeepsEveryRowThatSqliteRecoversAsItWas) {
   // One bit makes the size of the first cell in a leaf's bytes a longer number, which spans the cells after
   // it: a leaf whose first cell has a short size and rowid.
   std::string lengthened = sound;
+  std::string raised = sound;
   Store::Values beside;
   for (const std::uint32_t leaf : leaves) {
     const std::size_t from = (leaf - 1) * kPage;
@@ -222,8 +223,9 @@ TEST_F(SalvageTest, EachKindOfDamageKeepsEveryRowThatSqliteRecoversAsItWas) {
     std::int64_t rowid = 0;
     for (std::size_t at = from + first + 1; rowid == 0 || (sound[at - 1] & 0x80) != 0; ++at)
       rowid = (rowid << 7) | (sound[at] & 0x7F);
-    if (cells < 3 || size >= 0x80) continue;
+    if (cells < 3 || size >= 0x70) continue;
     lengthened[from + first] = static_cast<char>(size | 0x80);
+    raised[from + first] = static_cast<char>(size + 5);
     beside = values;
     for (const SalvagedRow& row : rows)
       if (row.rowid == rowid) beside.erase(row.fields[0].bytes);
@@ -231,6 +233,7 @@ TEST_F(SalvageTest, EachKindOfDamageKeepsEveryRowThatSqliteRecoversAsItWas) {
   }
   ASSERT_EQ(beside.size(), values.size() - 1);
   damages.push_back({"the size of a leaf's first cell spans the cells after it", lengthened, beside});
+  damages.push_back({"the size of a leaf's first cell is larger than its record", raised, values});
 
   // One bit of the table's name in the list of tables.
   std::string renamed = sound;
