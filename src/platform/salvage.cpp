@@ -69,12 +69,6 @@ std::optional<std::uint64_t> recordLength(std::string_view local, std::uint64_t 
   return fields == columns ? std::optional(data) : std::nullopt;
 }
 
-/// Whether a record of this size, whose header lies in `local`, has the table's number of fields, and its
-/// header and its data account for every byte of it.
-bool fits(std::string_view local, std::uint64_t size, std::size_t columns) {
-  return recordLength(local, size, columns) == size;
-}
-
 StoredField field(std::int64_t type, std::string_view bytes) {
   StoredField field;
   if (type >= 1 && type <= 6) {
@@ -306,16 +300,14 @@ class Reader {
         leftOut[index] = true;
         continue;
       }
-      const std::string_view local = page(number).substr(parsed->at, parsed->local);
-      leftOut[index] = !fits(local, parsed->size, shape.columns);
+      const auto length =
+          recordLength(page(number).substr(parsed->at, parsed->local), parsed->size, shape.columns);
+      leftOut[index] = length != parsed->size;
       // Cells lie end to end: a record that is whole up to where the next cell starts, or the page ends, has
       // only its size spoilt.
-      if (leftOut[index] && parsed->overflowPages == 0) {
-        const auto length = recordLength(local, local.size(), shape.columns);
-        if (length && parsed->at + *length == following[i]) {
-          leftOut[index] = false;
-          lengths[index] = static_cast<std::uint16_t>(*length);
-        }
+      if (leftOut[index] && parsed->overflowPages == 0 && length && parsed->at + *length == following[i]) {
+        leftOut[index] = false;
+        lengths[index] = static_cast<std::uint16_t>(*length);
       }
       // A cell that is no record of the shape may be a pointer gone astray: it claims no bytes.
       if (!leftOut[index]) end = lengths[index] != 0 ? parsed->at + lengths[index] : parsed->end;
