@@ -95,7 +95,8 @@ std::optional<Key> keyOf(int code) {
 
 }  // namespace
 
-Stage::Stage(ScreenTable screens, QSize size) : screens_(std::move(screens)) {
+Stage::Stage(ScreenTable screens, QSize size, const std::function<void()>& meanwhile)
+    : screens_(std::move(screens)) {
   the_stage = this;
   // Our text cursor does not blink, but Qt would redraw for it all the same.
   QGuiApplication::styleHints()->setCursorFlashTime(0);
@@ -104,6 +105,8 @@ Stage::Stage(ScreenTable screens, QSize size) : screens_(std::move(screens)) {
   window_.resize(size);
   window_.contentItem()->setSize(size);
   window_.installEventFilter(this);
+  // Qt is reading the window's layout on a thread of its own, and the caller may use the wait.
+  if (meanwhile) meanwhile();
   root_ = create(layout("theme/Root"), window_.contentItem());
   canvas_ = root_->findChild<QQuickItem*>("canvas");
   page_ = root_->findChild<QQuickItem*>("page");

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,10 +14,11 @@
 namespace platform::qt {
 
 /// The window with its canvas and the current screen. It runs a frame when told to, so that the app's loop
-/// and a test's virtual clock can both drive it. There is one at a time, and it needs a `Device`.
+/// and a test's virtual clock can both drive it. There is one at a time, and it needs a `Device` once
+/// `meanwhile` has run: work that needs no window, done while the window's own layout is read.
 class Stage final : public QObject {
  public:
-  Stage(ScreenTable screens, QSize size);
+  Stage(ScreenTable screens, QSize size, const std::function<void()>& meanwhile = {});
   ~Stage() override;
 
   static Stage& current();

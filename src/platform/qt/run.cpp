@@ -71,8 +71,8 @@ int run(int argc, char** argv, ScreenTable screens, int first) {
     qt::installFonts();
     return qt::rasterise("graphics/ui/app_icon", {128, 128});
   });
-  const auto device = realDevice();
-  qt::Stage stage(std::move(screens), initialSize());
+  std::unique_ptr<Device> device;
+  qt::Stage stage(std::move(screens), initialSize(), [&] { device = realDevice(); });
   stage.window().setMinimumSize({320, 320});
   loadScreen(first);
   stage.frame();
