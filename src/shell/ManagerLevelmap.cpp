@@ -58,26 +58,23 @@ ManagerLevelmap::Celda::Celda(const ui::Node& celda)
       txt_title(celda.get<ui::Text>("txt_title")) {}
 
 ManagerLevelmap::ManagerLevelmap(const ui::Node& layout)
-    : layout(layout),
-      txt_title(layout.get<ui::Text>("txt_title")),
+    : txt_title(layout.get<ui::Text>("txt_title")),
       txt_descripcion_categoria(layout.get<ui::Text>("txt_descripcion_categoria")),
       bt_modo_vision(layout.get<ui::Button>("bt_modo_vision")),
       scroll(layout.get<ui::ScrollView>("scroll")),
       gridLayout(layout.get<ui::Grid>("Content")) {
   Datos_Globales::Init(true, true);
 
-  const auto plantilla = layout.get<ui::Template>("button_template");
-  for (const int test : Datos_Globales::list_all_test)
-    if (elegirTest(test)) list_buttons_test_all.emplace_back(plantilla.create(gridLayout));
-  CambiarModoVision();
-
+  // Found before the grid fills: a search of the layout would then walk through every cell.
   layout.get<ui::Button>("bt_menu").onClick(GoToMenu);
   platform::onKeyDown(platform::Key::Back, GoToMenu);
-  for (const Categoria& una : CATEGORIAS)
-    layout.get<ui::Button>(una.boton).onClick([this, id = una.id] {
+  for (const Categoria& una : CATEGORIAS) {
+    const auto& pestana = pestanas.emplace_back(layout.get<ui::Button>(una.boton));
+    pestana.onClick([this, id = una.id] {
       CargarListaLevelmap(id);
       scroll.scrollToTop();
     });
+  }
   bt_modo_vision.onClick([this] {
     Sonidos::PlaySound(Sonidos::BUBBLE_LOW);
     int& modo = Datos_Globales::modo_vision_levelmap;
@@ -86,6 +83,11 @@ ManagerLevelmap::ManagerLevelmap(const ui::Node& layout)
     CambiarModoVision();
     scroll.scrollToTop();
   });
+
+  const auto plantilla = layout.get<ui::Template>("button_template");
+  for (const int test : Datos_Globales::list_all_test)
+    if (elegirTest(test)) list_buttons_test_all.emplace_back(plantilla.create(gridLayout));
+  CambiarModoVision();
   CargarListaLevelmap(categoria(Datos_Globales::levelmap_actual).id);
 }
 
@@ -96,7 +98,7 @@ void ManagerLevelmap::CargarListaLevelmap(int index) {
 }
 
 void ManagerLevelmap::SeleccionarBotonCategoria(int index) const {
-  for (const Categoria& una : CATEGORIAS) layout.get(una.boton).set("elegida", una.id == index);
+  for (std::size_t i = 0; i < CATEGORIAS.size(); ++i) pestanas[i].set("elegida", CATEGORIAS[i].id == index);
 }
 
 void ManagerLevelmap::CargarLista() {

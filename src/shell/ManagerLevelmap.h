@@ -38,12 +38,13 @@ class ManagerLevelmap final : public platform::Controller {
   static void OnClickButtonTest(int indexTest);
   static void GoToMenu();
 
-  const ui::Node layout;
   const ui::Text txt_title;
   const ui::Text txt_descripcion_categoria;
   const ui::Button bt_modo_vision;
   const ui::ScrollView scroll;
   const ui::Grid gridLayout;
+  /// The tabs, in the order of the categories.
+  std::vector<ui::Button> pestanas;
   /// One for each test there is. A tab only points them at its own tests.
   std::vector<Celda> list_buttons_test_all;
   int order_index = TODOS;
