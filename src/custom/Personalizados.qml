@@ -16,6 +16,7 @@ Item {
             objectName: "barra_tiempo"
             implicitHeight: 26
             color: value < 0.25 ? Theme.coral : Theme.aqua
+            Layout.fillWidth: true
             Layout.leftMargin: 12
         }
         Title { id: paginacion; objectName: "txt_paginacion"; align: Text.AlignRight; Layout.fillWidth: false; Layout.preferredWidth: 112 }

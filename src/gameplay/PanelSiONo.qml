@@ -8,7 +8,7 @@ ColumnLayout {
     spacing: Theme.margin
 
     CuadroPregunta { Layout.fillHeight: true; label.size: Theme.textTitle; Layout.preferredHeight: 1 }
-    Bar { objectName: "slider_score"; implicitHeight: 32 }
+    Bar { objectName: "slider_score"; implicitHeight: 32; Layout.fillWidth: true }
     RowLayout {
         objectName: "cuadro_opciones"
         spacing: Theme.margin

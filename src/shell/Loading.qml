@@ -14,7 +14,7 @@ Item {
         spacing: Theme.gap
 
         Picture { source: "graphics/ui/logo_sondara"; Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: 48 }
-        Bar { objectName: "bar"; implicitHeight: 28 }
+        Bar { objectName: "bar"; implicitHeight: 28; Layout.fillWidth: true }
         Label { objectName: "txt_loading"; bold: true; color: Theme.white; Layout.bottomMargin: 48 }
         Label { objectName: "txt_share"; color: Theme.lilac }
     }

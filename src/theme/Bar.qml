@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Layouts
 import Sondara
 
+// The first screen shows one before any layout, so it leaves them unread: one in a layout is told to fill it.
 Control {
     id: bar
 
@@ -11,7 +11,6 @@ Control {
 
     kind: "slider"
     implicitHeight: 22
-    Layout.fillWidth: true
 
     Box { anchors.fill: parent; radius: height / 2; color: bar.track }
     Box {

@@ -33,7 +33,7 @@ Card {
                     Label { id: nivel; objectName: "text_level"; anchors.fill: parent; bold: true; wraps: false }
                 }
             }
-            Bar { objectName: "slider_bar_level"; track: Theme.purple }
+            Bar { objectName: "slider_bar_level"; track: Theme.purple; Layout.fillWidth: true }
         }
     }
 }

@@ -17,7 +17,7 @@ Card {
         anchors { fill: parent; margins: Theme.gap }
         spacing: 12
 
-        Bar { id: barra; track: Theme.lilac; color: value < 0.25 ? Theme.red : Theme.teal }
+        Bar { id: barra; track: Theme.lilac; color: value < 0.25 ? Theme.red : Theme.teal; Layout.fillWidth: true }
         CuadroPregunta { id: cuadro; padding: 8; radius: Theme.radius; label.size: Theme.textButton; implicitHeight: 72 }
         Item { id: centro; Layout.fillWidth: true; Layout.fillHeight: true }
         RowLayout {
