@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <functional>
 
 namespace utf8 {
 namespace {
@@ -81,14 +82,37 @@ std::string lower(std::string_view text) {
   return encode(all);
 }
 
-bool lessInSpanish(std::string_view a, std::string_view b) {
-  const std::u32string placesA = alphabetical(a);
-  const std::u32string placesB = alphabetical(b);
-  if (placesA != placesB) return placesA < placesB;
-  if (const std::string lowerA = lower(a), lowerB = lower(b); lowerA != lowerB)
-    return decode(lowerA) < decode(lowerB);
-  // Of two that differ only in case, the lower comes first.
-  return b < a;
+namespace {
+
+/// What the order of a Spanish dictionary reads of a text, worked out once however often it is compared.
+struct InSpanish {
+  explicit InSpanish(std::string_view text)
+      : text(text), lowered(lower(text)), places(alphabetical(text)), lowerCharacters(decode(lowered)) {}
+
+  bool operator<(const InSpanish& other) const {
+    if (places != other.places) return places < other.places;
+    if (lowered != other.lowered) return lowerCharacters < other.lowerCharacters;
+    // Of two that differ only in case, the lower comes first.
+    return other.text < text;
+  }
+
+  std::string_view text;
+  std::string lowered;
+  std::u32string places;
+  std::u32string lowerCharacters;
+};
+
+}  // namespace
+
+bool lessInSpanish(std::string_view a, std::string_view b) { return InSpanish(a) < InSpanish(b); }
+
+void sortInSpanish(std::vector<std::string>& texts) {
+  std::vector<InSpanish> keys(texts.begin(), texts.end());
+  std::ranges::sort(keys, std::less<>());
+  std::vector<std::string> sorted;
+  sorted.reserve(texts.size());
+  for (const InSpanish& key : keys) sorted.emplace_back(key.text);
+  texts = std::move(sorted);
 }
 
 }  // namespace utf8

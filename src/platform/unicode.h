@@ -23,6 +23,8 @@ std::string lower(std::string_view text);
 /// The order of a Spanish dictionary: accents and case tell words apart only where the letters are alike,
 /// and ñ comes after n.
 bool lessInSpanish(std::string_view a, std::string_view b);
+/// Sorts in that order, reading each text once.
+void sortInSpanish(std::vector<std::string>& texts);
 
 }  // namespace utf8
 

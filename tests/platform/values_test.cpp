@@ -21,9 +21,12 @@ TEST(Text, IsCountedCutAndCasedByCharacter) {
 TEST(Text, SortsAsASpanishDictionary) {
   std::vector<std::string> words = {"Pardo", "Áureo", "ñu",  "Opaco", "nube",    "Bruno", "árbol", "Albo",
                                     "Nata",  "año",   "ano", "Ano",   "Bermejo", "Zeta",  "único", "uva"};
+  std::vector<std::string> sorted = words;
+  utf8::sortInSpanish(sorted);
   std::ranges::sort(words, utf8::lessInSpanish);
   EXPECT_THAT(words, testing::ElementsAre("Albo", "ano", "Ano", "año", "árbol", "Áureo", "Bermejo", "Bruno",
                                           "Nata", "nube", "ñu", "Opaco", "Pardo", "único", "uva", "Zeta"));
+  EXPECT_EQ(sorted, words);
 }
 
 TEST(Numbers, HaveSevenDigitsAndNoTrailingZeros) {

@@ -14,7 +14,7 @@ QuestionTest ejercicio(const std::string& enunciado, const char* solucion, std::
   otras.insert(otras.begin(), correcta(solucion));
   Textos opciones;
   for (const Respuesta& respuesta : otras) opciones.emplace_back(respuesta.texto);
-  std::ranges::sort(opciones, utf8::lessInSpanish);
+  utf8::sortInSpanish(opciones);
   return trivia(
       30s, EN_PAREJAS, enunciado, otras,
       enunciado + " (" + join(opciones, ", ") + "). " + antes + " " + utf8::upper(solucion) + ": " + motivo);
