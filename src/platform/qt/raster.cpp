@@ -1,11 +1,14 @@
 #include "platform/qt/raster.h"
 
 #include <QCache>
+#include <QHash>
 #include <QPainter>
+#include <QResource>
 #include <QSemaphore>
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <mutex>
+#include <numeric>
 #include <vector>
 
 #include "platform/qt/resources.h"
@@ -45,6 +48,15 @@ void draw(const Raster& raster, QImage& image) {
   if (raster.tint != Qt::white) multiply(image, raster.tint);
 }
 
+/// Letters cost a thread far more than shapes do: it reads the typeface afresh at each size that it meets.
+/// Asked under `mutex`.
+bool drawsLetters(const QString& path) {
+  static QHash<QString, bool> known;
+  const auto found = known.constFind(path);
+  if (found != known.constEnd()) return *found;
+  return known[path] = QResource(":/pictures/" + path + ".svg").uncompressedData().contains("<text");
+}
+
 QCache<QString, QImage>& cache() {
   static QCache<QString, QImage> images(kCacheBytes);
   return images;
@@ -58,8 +70,12 @@ std::vector<QImage> drawInPool(const std::vector<Raster>& rasters) {
   std::vector<QImage> images;
   for (const Raster& raster : rasters)
     images.emplace_back(raster.pixels, QImage::Format_ARGB32_Premultiplied);
+  // The longest drawings are begun first, so that none of them waits behind the short ones.
+  std::vector<std::size_t> order(rasters.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_partition(order, [&](std::size_t i) { return drawsLetters(rasters[i].path); });
   QSemaphore done;
-  for (std::size_t i = 0; i < rasters.size(); ++i) {
+  for (const std::size_t i : order) {
     QThreadPool::globalInstance()->start([&, i] {
       const QSemaphoreReleaser releaser(done);
       draw(rasters[i], images[i]);
