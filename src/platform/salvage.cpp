@@ -171,8 +171,9 @@ class Reader {
 
   /// How a page of a chain was reached: the row, the place that it was found in, a step from a leaf or from
   /// a page, whether the page before could have led to a stray chain instead, how far the step went beside
-  /// that, and the cell. The least is the likeliest.
-  using Step = std::tuple<Origin, bool, bool, std::int64_t, std::uint32_t>;
+  /// that, the row's age beside a stray where the step is from a leaf, and the cell. The least is the
+  /// likeliest.
+  using Step = std::tuple<Origin, bool, bool, std::int64_t, std::int64_t, std::uint32_t>;
 
   struct Cell {
     std::uint32_t page;
@@ -484,27 +485,38 @@ class Reader {
     straysFound_ = true;
   }
 
-  /// How far the nearest stray chain of this length lies from a page, if there is one.
-  [[nodiscard]] std::optional<std::int64_t> strayFrom(std::uint32_t from, std::uint32_t length) const {
+  /// The stray chain of this length that lies nearest a page, as SQLite goes from it, if there is one.
+  [[nodiscard]] std::optional<std::uint32_t> nearestStray(std::uint32_t from, std::uint32_t length) const {
     const auto after = std::ranges::lower_bound(strays_, std::pair(length, from));
-    std::optional<std::int64_t> nearest;
-    if (after != strays_.end() && after->first == length) nearest = distance(from, after->second);
-    if (after != strays_.begin() && std::prev(after)->first == length) {
-      const std::int64_t before = distance(from, std::prev(after)->second);
-      if (!nearest || before < *nearest) nearest = before;
-    }
+    std::optional<std::uint32_t> nearest;
+    if (after != strays_.end() && after->first == length) nearest = after->second;
+    if (after != strays_.begin() && std::prev(after)->first == length &&
+        (!nearest || distance(from, std::prev(after)->second) < distance(from, *nearest)))
+      nearest = std::prev(after)->second;
     return nearest;
   }
 
   /// Which of the cells whose chains end on one page keeps them all. Where two chains meet, the pointer of
   /// one of them was damaged, and what it led to is often still there as a stray chain of the length that
   /// follows: the row kept is the one whose own step onto the page is the likelier beside its step onto the
-  /// stray, or, failing strays, the one whose step SQLite would have taken.
+  /// stray, or, failing strays, the one whose step SQLite would have taken. Cells that step alike from one
+  /// leaf onto a chain beside such a stray are told apart by their age: SQLite gave the older row, which has
+  /// the lower rowid, the chain that it made first, which lies before the other.
   void settle(const std::vector<std::uint32_t>& group) {
     if (!straysFound_) findStrays();
     const auto step = [&](std::uint32_t cell, bool fromLeaf, std::uint32_t from, std::uint32_t to) {
-      const auto stray = fromLeaf ? std::nullopt : strayFrom(from, chains_[to].length);
-      return Step{cells_[cell].origin, fromLeaf, stray.has_value(), distance(from, to) - stray.value_or(0),
+      const auto stray = nearestStray(from, chains_[to].length);
+      if (fromLeaf) {
+        const std::int64_t rowid = parse(cells_[cell]).value().rowid;
+        // The row that is the likelier to own a chain after the stray is the younger.
+        const std::int64_t age = stray && to > *stray ? ~rowid : rowid;
+        return Step{cells_[cell].origin, true, false, distance(from, to), stray ? age : 0, cell};
+      }
+      return Step{cells_[cell].origin,
+                  false,
+                  stray.has_value(),
+                  distance(from, to) - (stray ? distance(from, *stray) : 0),
+                  0,
                   cell};
     };
     if (best_.empty()) best_.resize(std::size_t{count_} + 1);
@@ -531,7 +543,7 @@ class Reader {
     std::ranges::sort(pages, std::greater<>(), [&](std::uint32_t number) { return chains_[number].length; });
     std::uint32_t winner = 0;
     for (const std::uint32_t number : pages) {
-      const std::uint32_t cell = std::get<4>(*best_[number]);
+      const std::uint32_t cell = std::get<5>(*best_[number]);
       if (chains_[number].length == 1)
         winner = cell;
       else

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "platform/database.h"
@@ -346,6 +347,41 @@ TEST_F(SalvageTest, AFileFarLargerThanAStoreIsReadInPart) {
   bytes.resize(std::size_t{64} << 20);
   EXPECT_EQ(readDamaged(bytes + manyBytes), onPages([](std::uint32_t page) { return page != 2; }));
   EXPECT_THAT(device.logs, Contains(HasSubstr("Read only a part of")));
+}
+
+TEST_F(SalvageTest, AnOverflowPointerSpoiltToNameTheChainOfAYoungerRowOnItsLeafLeavesThatRowItsValue) {
+  // Written at once, as a first start writes, so that the rows' chains lie in the order of the rows.
+  Store::Values written;
+  for (int i = 0; i < 20; ++i) written["test" + std::to_string(i)] = i;
+  written["personalizado0"] = std::string(10000, 'a');
+  written["personalizado1"] = std::string(10000, 'b');
+  const std::string fresh = device.folder() + "/fresh.db";
+  ASSERT_TRUE(openDatabase(fresh)->write(written));
+  const std::string bytes = readFile(fresh).value();
+  std::map<std::string, SalvagedRow> found;
+  for (SalvagedRow& row : salvageRows(bytes, {"entries", 3})) found[row.fields.at(0).bytes] = std::move(row);
+  const SalvagedRow& older = found.at("personalizado0");
+  const SalvagedRow& younger = found.at("personalizado1");
+  ASSERT_EQ(older.pages[0], younger.pages[0]);
+  ASSERT_EQ(older.pages.size(), younger.pages.size());
+  ASSERT_LT(older.rowid, younger.rowid);
+  ASSERT_LT(older.pages[1], younger.pages[1]);
+
+  std::vector<std::size_t> pointers;
+  const std::size_t leaf = (older.pages[0] - 1) * kPage;
+  for (std::size_t at = leaf; at + 4 <= leaf + kPage; ++at)
+    if (numberAt(bytes, at) == older.pages[1]) pointers.push_back(at);
+  ASSERT_EQ(pointers.size(), 1);
+  std::string redirected = bytes;
+  setNumberAt(redirected, pointers[0], younger.pages[1]);
+
+  const Store::Values kept = readDamaged(redirected);
+  Store::Values others = written;
+  others.erase("personalizado0");
+  EXPECT_EQ(kept, others);
+  const auto recovered = recoveredBySqlite(damaged + ".damaged-1");
+  ASSERT_TRUE(recovered.has_value());
+  EXPECT_EQ(recovered->at("personalizado1"), written.at("personalizado1"));
 }
 
 TEST_F(SalvageTest, AnOlderCopyOfARowNeverWinsOverTheNewerOne) {
