@@ -102,21 +102,27 @@ Item {
             }
             // Its mark is small so as not to hide the icon, and its area stops short of the icon's centre.
             Tappable {
+                id: cierre
                 objectName: "bt_close"
+                visible: false
                 x: celda.width - 58
                 y: -10
                 width: Theme.touch
                 height: Theme.touch
 
-                Card {
-                    x: 22
-                    width: 44
-                    height: 44
-                    radius: width / 2
-                    color: Theme.red
-                    scale: parent.down ? 0.9 : 1
+                // Made only where it shows, among the favourites: the grid has a cell for every test.
+                Loader {
+                    active: cierre.visible
+                    sourceComponent: Card {
+                        x: 22
+                        width: 44
+                        height: 44
+                        radius: width / 2
+                        color: Theme.red
+                        scale: cierre.down ? 0.9 : 1
 
-                    Picture { source: Theme.icon("close"); anchors { fill: parent; margins: 10 } }
+                        Picture { source: Theme.icon("close"); anchors { fill: parent; margins: 10 } }
+                    }
                 }
             }
         }
