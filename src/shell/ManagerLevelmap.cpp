@@ -41,6 +41,8 @@ const Categoria& categoria(int id) {
   return hallada == CATEGORIAS.end() ? CATEGORIAS.front() : *hallada;
 }
 
+bool vistaGrande() { return Datos_Globales::modo_vision_levelmap != Datos_Globales::MODO_VISION_NORMAL; }
+
 /// Makes the test current, if it exists in this language.
 bool elegirTest(int test) {
   Datos_Globales::ACTUAL_TEST = test;
@@ -84,10 +86,12 @@ ManagerLevelmap::ManagerLevelmap(const ui::Node& layout)
     scroll.scrollToTop();
   });
 
+  // The grid takes the size of its cells before it has any, so that each is made at its size once.
+  AjustarRejilla();
   const auto plantilla = layout.get<ui::Template>("button_template");
   for (const int test : Datos_Globales::list_all_test)
     if (elegirTest(test)) list_buttons_test_all.emplace_back(plantilla.create(gridLayout));
-  CambiarModoVision();
+  MostrarTitulos();
   CargarListaLevelmap(categoria(Datos_Globales::levelmap_actual).id);
 }
 
@@ -123,11 +127,19 @@ void ManagerLevelmap::CargarLista() {
 }
 
 void ManagerLevelmap::CambiarModoVision() const {
-  const bool grande = Datos_Globales::modo_vision_levelmap != Datos_Globales::MODO_VISION_NORMAL;
+  AjustarRejilla();
+  MostrarTitulos();
+}
+
+void ManagerLevelmap::AjustarRejilla() const {
+  const bool grande = vistaGrande();
   gridLayout.setCellSize(grande ? size_button_grande : size_button_normal);
   gridLayout.setSpacing(grande ? spacing_button_grande : spacing_button_normal);
   bt_modo_vision.set("glyph", grande ? "grid_small" : "grid_large");
-  for (const Celda& celda : list_buttons_test_all) celda.image_title.show(grande);
+}
+
+void ManagerLevelmap::MostrarTitulos() const {
+  for (const Celda& celda : list_buttons_test_all) celda.image_title.show(vistaGrande());
 }
 
 void ManagerLevelmap::RemoverDeFavorito(int test) {

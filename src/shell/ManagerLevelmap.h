@@ -34,6 +34,10 @@ class ManagerLevelmap final : public platform::Controller {
   void SeleccionarBotonCategoria(int index) const;
   void CargarLista();
   void CambiarModoVision() const;
+  /// The size of the cells and the spacing of the view, and the button's look.
+  void AjustarRejilla() const;
+  /// The titles under the pictures, which only the large view shows.
+  void MostrarTitulos() const;
   void RemoverDeFavorito(int test);
   static void OnClickButtonTest(int indexTest);
   static void GoToMenu();
