@@ -19,6 +19,7 @@ FittedText {
     onTextChanged: view.contentY = 0
     splits: true
     pieceHolder: trozos.item
+    pieceView: view
 
     Flickable {
         id: view
@@ -39,6 +40,7 @@ FittedText {
             horizontalAlignment: label.align
         }
         // A long text is shown in pieces, each in its own text, of which only those in view are in the scene.
+        // One that has not been in view yet takes the room measured for it, and is laid out once it is.
         Loader {
             id: trozos
             active: label.pieces > 0
@@ -53,14 +55,27 @@ FittedText {
                         id: trozo
 
                         property alias text: pieza.text
-                        readonly property alias contentWidth: pieza.contentWidth
+                        property string pending
+                        property size measured
+                        readonly property bool laidOut: pieza.text.length > 0
+                        readonly property real contentWidth: laidOut ? pieza.contentWidth : measured.width
+                        readonly property bool inView: trozos.y + trozo.y < view.contentY + view.height && trozos.y + trozo.y + trozo.height > view.contentY
+
+                        function layOut() {
+                            if (inView && pending.length > 0) {
+                                pieza.text = pending
+                                pending = ""
+                            }
+                        }
 
                         width: pieza.width
-                        height: pieza.contentHeight
+                        height: laidOut ? pieza.contentHeight : measured.height
+                        onInViewChanged: layOut()
+                        onPendingChanged: layOut()
 
                         Text {
                             id: pieza
-                            parent: trozos.y + trozo.y < view.contentY + view.height && trozos.y + trozo.y + trozo.height > view.contentY ? trozo : null
+                            parent: trozo.inView ? trozo : null
                             width: glyphs.width
                             color: glyphs.color
                             font: glyphs.font

@@ -113,6 +113,32 @@ TEST_F(Launch, TheTermsLookTheSameInPiecesAsWholeAtBothEnds) {
   }
 }
 
+// A piece of the terms that has not been in view is only measured, and must take as much room as it does once
+// it is laid out, or the text would jump as it scrolls. So must it after the window is turned.
+TEST_F(Launch, APieceOfTheTermsTakesTheSameRoomBeforeAndAfterItIsLaidOut) {
+  passIntro();
+  for (const WindowSize size : {kWindowSizes[0], kWindowSizes[5]}) {
+    driver.resize(size);
+    driver.wait(0.1);
+    const Widget terms = driver.get("txt_agreement");
+    const auto before = driver.textPieces(terms);
+    ASSERT_GT(before.size(), 2);
+    EXPECT_TRUE(before.front().second);
+    EXPECT_FALSE(before.back().second) << size.width;
+    float length = 0;
+    for (const auto& piece : before) length += piece.first;
+    for (float offset = 0; offset < length; offset += terms.h / 2) driver.scrollText(terms, offset);
+    const auto after = driver.textPieces(terms);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t piece = 0; piece < after.size(); ++piece) {
+      EXPECT_TRUE(after[piece].second) << piece;
+      EXPECT_EQ(after[piece].first, before[piece].first) << piece << " at " << size.width;
+    }
+    EXPECT_THAT(driver.checkLayout(), IsEmpty());
+    driver.scrollText(terms, 0);
+  }
+}
+
 TEST_F(Launch, ConsentIsToldOnlyOnceGivenAndBeforeAdvertisingStarts) {
   passIntro();
   driver.wait(10);

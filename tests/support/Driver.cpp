@@ -358,6 +358,23 @@ bool Driver::reachable(const Widget& widget) {
   return widget.node && inspect::reachable(impl_->canvas(), itemOf(widget.node));
 }
 
+std::vector<std::pair<float, bool>> Driver::textPieces(const Widget& text) {
+  std::vector<std::pair<float, bool>> pieces;
+  const auto* holder = platform::qt::itemOf(text.node)->property("pieceHolder").value<QQuickItem*>();
+  for (const QQuickItem* piece : holder ? holder->childItems() : QList<QQuickItem*>())
+    if (!piece->inherits("QQuickRepeater"))
+      pieces.emplace_back(piece->height(), !piece->property("text").toString().isEmpty());
+  return pieces;
+}
+
+void Driver::scrollText(const Widget& text, float offset) {
+  platform::qt::itemOf(text.node)
+      ->property("pieceView")
+      .value<QQuickItem*>()
+      ->setProperty("contentY", offset);
+  frame();
+}
+
 std::vector<std::string> Driver::checkLayout() {
   std::vector<std::string> faults = inspect::layoutFaults(impl_->canvas());
   for (std::string& warning : takeWarnings()) faults.push_back(std::move(warning));

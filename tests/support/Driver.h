@@ -113,6 +113,10 @@ class Driver {
   std::vector<std::string> texts(const std::string& name);
   /// Whether a press on its centre would reach it, as things are scrolled now.
   bool reachable(const Widget& widget);
+  /// A long text shown in pieces: from the top, the height of each and whether it is laid out yet.
+  std::vector<std::pair<float, bool>> textPieces(const Widget& text);
+  /// Scrolls such a text to that offset from its top, and draws a frame.
+  void scrollText(const Widget& text, float offset);
 
   /// What is wrong with the screen as it stands, and the warnings that Qt has given since the last call.
   std::vector<std::string> checkLayout();

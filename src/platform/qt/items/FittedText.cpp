@@ -185,13 +185,56 @@ QSizeF FittedText::ink() const {
 // Each piece is given its text once it exists: one made with its text lays it out twice, as its height
 // grows from nothing.
 void FittedText::setPieces(QStringList pieces) {
-  if (pieces == pieces_) return;
+  if (pieces == pieces_ && pieces_width_ == body_->width()) return;
   const bool count = pieces.size() != pieces_.size();
   pieces_ = std::move(pieces);
   if (count) Q_EMIT piecesChanged();
-  qsizetype next = 0;
-  for (QQuickItem* piece : piece_holder_ ? piece_holder_->childItems() : QList<QQuickItem*>())
-    if (!piece->inherits("QQuickRepeater")) piece->setProperty("text", pieces_.value(next++));
+  layOutPieces();
+}
+
+// Qt lays a styled text out twice whenever it is given one, where a draft measures it in one pass: so the
+// pieces in view are laid out, from the top down, each where those before it end, and the others are only
+// measured until they come into view.
+void FittedText::layOutPieces() {
+  pieces_width_ = body_->width();
+  if (!piece_holder_) return;
+  QList<QQuickItem*> pieces = piece_holder_->childItems();
+  pieces.removeIf([](const QQuickItem* piece) { return piece->inherits("QQuickRepeater"); });
+  const auto* content = piece_view_ ? piece_view_->property("contentItem").value<QQuickItem*>() : nullptr;
+  const qreal top = piece_view_ ? piece_view_->property("contentY").toReal() -
+                                      (content ? piece_holder_->mapToItem(content, QPointF()).y() : 0)
+                                : 0;
+  const qreal bottom = top + (piece_view_ ? piece_view_->height() : height());
+  const QFont font = body_->property("font").value<QFont>();
+  const QTextOption option = draftOption(QTextOption::WrapMode(body_->property("wrapMode").toInt()));
+  std::vector<std::pair<QQuickItem*, QString>> waiting;
+  qreal y = 0;
+  for (qsizetype next = 0; next < pieces.size(); ++next) {
+    QQuickItem* piece = pieces[next];
+    const QString text = pieces_.value(next);
+    piece->setProperty("pending", QString());
+    bool shown = y >= top && y < bottom;
+    if (!shown) {
+      const QSizeF measured = Draft(text, font, option).at(body_->width());
+      piece->setProperty("measured", measured);
+      // One that reaches into view from above it is laid out as well.
+      shown = y < top && y + measured.height() > top;
+    }
+    piece->setProperty("text", shown ? text : QString());
+    if (!shown) waiting.emplace_back(piece, text);
+    y += piece->height();
+  }
+  // The pieces are put where their heights place them before any can find itself in view.
+  QMetaObject::invokeMethod(piece_holder_, "forceLayout");
+  for (const auto& [piece, text] : waiting) piece->setProperty("pending", text);
+}
+
+QTextOption FittedText::draftOption(QTextOption::WrapMode wrap) const {
+  QTextOption option(Qt::Alignment(body_->property("effectiveHorizontalAlignment").toInt() |
+                                   body_->property("verticalAlignment").toInt()));
+  option.setUseDesignMetrics(body_->property("renderType").toInt() == 0);
+  option.setWrapMode(wrap);
+  return option;
 }
 
 // Where the lines are not all aligned to the left, a piece would be placed by its own widest line.
@@ -248,13 +291,9 @@ void FittedText::updatePolish() {
 
 // The same steps as for a plain text, taken on drafts: the body lays the text out only at the size chosen.
 void FittedText::fitStyled(const std::vector<ui::Run>& runs, int largest) {
-  QTextOption option(Qt::Alignment(body_->property("effectiveHorizontalAlignment").toInt() |
-                                   body_->property("verticalAlignment").toInt()));
-  option.setUseDesignMetrics(body_->property("renderType").toInt() == 0);
   std::map<std::pair<int, int>, QSizeF> drafts;
   const auto draft = [&](int size, QTextOption::WrapMode wrap) {
-    option.setWrapMode(wrap);
-    return Draft(richText(runs, size), fontAt(size), option);
+    return Draft(richText(runs, size), fontAt(size), draftOption(wrap));
   };
 
   QTextOption::WrapMode wrap = wraps_ ? QTextOption::WordWrap : QTextOption::NoWrap;
@@ -312,7 +351,10 @@ void FittedText::fitStyled(const std::vector<ui::Run>& runs, int largest) {
   body_->setWidth(room);
   sized_ = true;
   body_->setProperty("wrapMode", wrap);
-  if (pieces_.isEmpty() || pieces_laid_out_ != std::pair{size, static_cast<int>(wrap)}) present(runs, size);
+  if (pieces_.isEmpty() || pieces_laid_out_ != std::pair{size, static_cast<int>(wrap)})
+    present(runs, size);
+  else
+    setPieces(pieces_);
   underline(runs);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTextOption>
 #include <utility>
 #include <vector>
 
@@ -27,9 +28,11 @@ class FittedText : public Control {
   Q_PROPERTY(QQuickItem* body MEMBER body_ NOTIFY styleChanged)
   /// Whether a long text that scrolls may be shown in pieces in place of the body, so that only the pieces
   /// in view are drawn. The holder of the pieces is made once there are some, and has a child with `text`
-  /// and `contentWidth` for each.
+  /// and `contentWidth` for each. A piece out of the `pieceView`'s sight is measured on a draft, which it
+  /// gets as `measured`, and is handed its text as `pending`, to take once it comes into view.
   Q_PROPERTY(bool splits MEMBER splits_ NOTIFY styleChanged)
   Q_PROPERTY(QQuickItem* pieceHolder MEMBER piece_holder_ NOTIFY pieceHolderChanged)
+  Q_PROPERTY(QQuickItem* pieceView MEMBER piece_view_ NOTIFY styleChanged)
   /// How many pieces there are. Each is given its text once it exists.
   Q_PROPERTY(int pieces READ pieceCount NOTIFY piecesChanged)
 
@@ -63,6 +66,8 @@ class FittedText : public Control {
   [[nodiscard]] bool showsInPieces(const std::vector<ui::Run>& runs) const;
   void presentInPieces(const std::vector<ui::Run>& runs, int size);
   void setPieces(QStringList pieces);
+  void layOutPieces();
+  [[nodiscard]] QTextOption draftOption(QTextOption::WrapMode wrap) const;
   void fitStyled(const std::vector<ui::Run>& runs, int largest);
   void shrink(const std::vector<ui::Run>& runs, int largest);
   void underline(const std::vector<ui::Run>& runs);
@@ -78,7 +83,10 @@ class FittedText : public Control {
   QQuickItem* body_ = nullptr;
   bool splits_ = false;
   QQuickItem* piece_holder_ = nullptr;
+  QQuickItem* piece_view_ = nullptr;
   QStringList pieces_;
+  /// The width at which the pieces out of view were measured.
+  qreal pieces_width_ = 0;
   /// The size and wrapping at which the pieces were laid out.
   std::pair<int, int> pieces_laid_out_{0, 0};
   /// Children of the body.
