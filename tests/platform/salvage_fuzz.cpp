@@ -360,6 +360,7 @@ struct Cost {
   double secondsPerMegabyte = 0;
   /// The most of the heap that it took.
   std::size_t bytes = 0;
+  Store::Values values;
 };
 
 /// What the store's start on this damaged file costs.
@@ -376,7 +377,7 @@ Cost startOn(const TestDevice& device, const std::string& bytes) {
   const double seconds = threadSeconds() - start;
   EXPECT_TRUE(std::filesystem::exists(file + ".damaged-1"));
   const auto megabytes = static_cast<double>(bytes.size()) / (1 << 20);
-  return {seconds / megabytes, peak - before};
+  return {seconds / megabytes, peak - before, values};
 }
 
 TEST(SalvageFuzz, CraftedFilesCostTimeAndMemoryInProportionToTheirSize) {
@@ -389,10 +390,10 @@ TEST(SalvageFuzz, CraftedFilesCostTimeAndMemoryInProportionToTheirSize) {
   ASSERT_TRUE(platform::openDatabase(store)->write(many));
   std::string sound = platform::readFile(store).value();
   sound.replace(kPage, kPage, std::string(kPage, 'x'));
-  Cost yardstick{1e9, 0};
+  Cost yardstick{1e9, 0, {}};
   for (int run = 0; run < 3; ++run) {
     const Cost cost = startOn(device, sound);
-    yardstick = {std::min(yardstick.secondsPerMegabyte, cost.secondsPerMegabyte), cost.bytes};
+    yardstick = {std::min(yardstick.secondsPerMegabyte, cost.secondsPerMegabyte), cost.bytes, {}};
   }
 
   std::mt19937 random(11);
@@ -410,6 +411,27 @@ TEST(SalvageFuzz, CraftedFilesCostTimeAndMemoryInProportionToTheirSize) {
     EXPECT_LT(cost.secondsPerMegabyte, 3 * yardstick.secondsPerMegabyte);
     // Beside the values that it keeps, a few times the file.
     EXPECT_LT(cost.bytes, (4 * bytes.size()) + yardstick.bytes);
+  }
+}
+
+// A list value can be as long as the file, and is read item by item: a string for each item took twenty times
+// the file.
+TEST(SalvageFuzz, ALongListCostsAFewTimesItsFile) {
+  const TestDevice device;
+  for (const Store::Value& list :
+       {Store::Value(std::vector<int>(1 << 20, 7)), Store::Value(std::vector<bool>(1 << 21, true))}) {
+    const std::string store = device.folder() + "/list.db";
+    std::filesystem::remove(store);
+    ASSERT_TRUE(platform::openDatabase(store)->write({{"lista", list}}));
+    std::string bytes = platform::readFile(store).value();
+    // The key's index: the row and its overflow pages stay whole.
+    bytes.replace(2 * kPage, kPage, std::string(kPage, 'x'));
+    const Cost cost = startOn(device, bytes);
+    EXPECT_EQ(cost.values.at("lista"), list);
+    const std::size_t kept =
+        std::holds_alternative<std::vector<int>>(list) ? (1 << 20) * sizeof(int) : (1 << 21) / 8;
+    // Beside the value that it keeps, a few times the file.
+    EXPECT_LT(cost.bytes, (4 * bytes.size()) + kept);
   }
 }
 

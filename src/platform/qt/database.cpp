@@ -45,37 +45,44 @@ std::string encode(Number number) {
 }
 std::string encode(bool flag) { return flag ? "1" : "0"; }
 std::string encode(const std::string& text) { return text; }
+// A list is written and read item by item in place: a damaged file can hold a list as long as itself, and a
+// string for each item would take twenty times its size.
 template <class Item>
 std::string encode(const std::vector<Item>& list) {
-  std::vector<std::string> items;
-  items.reserve(list.size());
-  for (const Item item : list) items.push_back(encode(item));
-  return join(items, ",");
+  std::string text;
+  for (const Item item : list) {
+    if (!text.empty()) text += ',';
+    text += encode(item);
+  }
+  return text;
 }
 
 template <class Number>
-bool decode(const std::string& text, Number& number) {
+bool decode(std::string_view text, Number& number) {
   const auto parsed = parseNumber<Number>(text);
   if (parsed) number = *parsed;
   return parsed.has_value();
 }
-bool decode(const std::string& text, bool& flag) {
+bool decode(std::string_view text, bool& flag) {
   flag = text == "1";
   return flag || text == "0";
 }
-bool decode(const std::string& text, std::string& copy) {
+bool decode(std::string_view text, std::string& copy) {
   copy = text;
   return true;
 }
 template <class Item>
-bool decode(const std::string& text, std::vector<Item>& list) {
+bool decode(std::string_view text, std::vector<Item>& list) {
   if (text.empty()) return true;
-  for (const std::string& piece : split(text, ",")) {
+  list.reserve(std::ranges::count(text, ',') + 1);
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find(',', start), text.size());
     Item item{};
-    if (!decode(piece, item)) return false;
+    if (!decode(text.substr(start, end - start), item)) return false;
     list.push_back(item);
+    if (end == text.size()) return true;
+    start = end + 1;
   }
-  return true;
 }
 
 /// In the order of the alternatives of a value.
@@ -159,8 +166,15 @@ class Database final : public Store::Disk {
       report("Cannot save to", "it could not be read");
       return false;
     }
+    if (unsaved_.empty()) return save(changes);
     Store::Values all = changes;
     all.insert(unsaved_.begin(), unsaved_.end());
+    return save(all);
+  }
+
+ private:
+  /// All of the values that are to be written, the unsaved ones among them.
+  bool save(const Store::Values& all) {
     const QSqlError error = salvaging_ ? makeNewFile(all) : transact(all);
     if (!error.isValid()) {
       unsaved_.clear();
@@ -174,7 +188,6 @@ class Database final : public Store::Disk {
     return false;
   }
 
- private:
   QString release() { return std::exchange(sql_, {}).connectionName(); }
   bool open() { return sql_.isOpen() || sql_.open(); }
 
@@ -322,17 +335,17 @@ class Database final : public Store::Disk {
   }
 
   Store::Values salvageInto(int number) {
-    unsaved_ = salvage(asidePath(number));
+    Store::Values values = salvage(asidePath(number));
     salvaging_ = true;
     writable_ = true;
-    if (!unsaved_.empty()) {
-      Store::Values values = unsaved_;
-      write({});
-      return values;
+    if (values.empty()) {
+      salvaging_ = false;
+      QFile::remove(notePath());
+      return {};
     }
-    salvaging_ = false;
-    QFile::remove(notePath());
-    return {};
+    // What cannot be written now is tried again with the next changes, still into a new file.
+    if (!save(values)) unsaved_ = values;
+    return values;
   }
 
   void removeNewFile() const {
