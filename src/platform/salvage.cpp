@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -103,6 +104,19 @@ std::vector<StoredField> record(std::string_view payload) {
     data += width;
   }
   return fields;
+}
+
+/// The first field of a record whose start lies in `local`, where it lies there whole and is a text or a
+/// blob.
+std::optional<std::string_view> firstField(std::string_view local) {
+  std::size_t at = 0;
+  const auto header = varint(local, at);
+  const auto type = varint(local, at);
+  if (!header || !type || *type < 12 || static_cast<std::uint64_t>(*header) > local.size())
+    return std::nullopt;
+  const auto width = static_cast<std::uint64_t>((*type - 12) / 2);
+  if (width > local.size() - static_cast<std::size_t>(*header)) return std::nullopt;
+  return local.substr(static_cast<std::size_t>(*header), width);
 }
 
 /// Whether the header holds together, so that its page size can be trusted.
@@ -502,7 +516,28 @@ class Reader {
   /// stray, or, failing strays, the one whose step SQLite would have taken. Cells that step alike from one
   /// leaf onto a chain beside such a stray are told apart by their age: SQLite gave the older row, which has
   /// the lower rowid, the chain that it made first, which lies before the other.
-  void settle(const std::vector<std::uint32_t>& group) {
+  void settle(const std::vector<std::uint32_t>& all) {
+    // Copies of one row, whose first fields are alike, do not contend for its pages: the newest keeps them,
+    // as the caller keeps it in any case. An older copy on a page that is free again names the pages that
+    // SQLite gave to the newer one.
+    std::unordered_map<std::string_view, std::uint32_t> newest;
+    std::vector<std::uint32_t> group;
+    for (const std::uint32_t cell : all) {
+      const Parsed parsed = parse(cells_[cell]).value();
+      const auto key = firstField(page(cells_[cell].page).substr(parsed.at, parsed.local));
+      if (!key) {
+        group.push_back(cell);
+        continue;
+      }
+      const auto [held, added] = newest.try_emplace(*key, cell);
+      if (!added && parse(cells_[held->second]).value().rowid < parsed.rowid) held->second = cell;
+    }
+    for (const auto& [key, cell] : newest) group.push_back(cell);
+    std::ranges::sort(group);
+    const auto keep = [&](std::uint32_t winner) {
+      for (const std::uint32_t cell : all) cells_[cell].kept = cell == winner;
+    };
+    if (group.size() == 1) return keep(group.front());
     if (!straysFound_) findStrays();
     const auto step = [&](std::uint32_t cell, bool fromLeaf, std::uint32_t from, std::uint32_t to) {
       const auto stray = nearestStray(from, chains_[to].length);
@@ -550,7 +585,7 @@ class Reader {
         consider(next(number), step(cell, false, number, next(number)));
     }
     for (const std::uint32_t number : pages) marks_[number] &= ~kInGroup;
-    for (const std::uint32_t cell : group) cells_[cell].kept = cell == winner;
+    keep(winner);
   }
 
   [[nodiscard]] SalvagedRow row(const Cell& cell) const {

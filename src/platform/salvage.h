@@ -41,8 +41,9 @@ struct TableShape {
 /// by their shape and settles a key found twice by the rowid: the higher one is the newer row. Pages on the
 /// freelist hold stale copies of rows and are left out while the freelist holds together, but for those that
 /// a tree reaches or that its rows overflow into. A row is taken whole or not at all, and a page serves one
-/// row at most. Where the header is spoilt, the page size is the one under which the most rows can be read
-/// from a tree, then in all. `take` returns whether to go on.
+/// row at most: of copies of one row, which have their first field alike, the newest. Where the header is
+/// spoilt, the page size is the one under which the most rows can be read from a tree, then in all. `take`
+/// returns whether to go on.
 void salvageRows(std::string_view file, TableShape table, const std::function<bool(SalvagedRow&&)>& take);
 std::vector<SalvagedRow> salvageRows(std::string_view file, TableShape table);
 

@@ -384,6 +384,55 @@ TEST_F(SalvageTest, AnOverflowPointerSpoiltToNameTheChainOfAYoungerRowOnItsLeafL
   EXPECT_EQ(recovered->at("personalizado1"), written.at("personalizado1"));
 }
 
+// A leaf that was freed keeps the older copy of a row that SQLite has since written anew, and that copy names
+// the pages that the newer one overflows into. A damaged pointer of the tree that leads to the freed leaf in
+// place of the live one must not give the row's key the older copy's start on the newer one's pages.
+TEST_F(SalvageTest, AnOlderCopyOfARowOnAFreedLeafReachedByTheTreeLeavesTheNewerOneItsPages) {
+  const auto overflowing = std::ranges::find_if(rows, [](const SalvagedRow& row) {
+    return row.pages.size() >= 2 && row.pages[0] != 2 && row.rowid % 128 > 1;
+  });
+  ASSERT_NE(overflowing, rows.end());
+  const std::uint32_t leaf = overflowing->pages[0];
+  const std::string key = overflowing->fields[0].bytes;
+  const std::uint32_t trunk = numberAt(sound, 32);
+  ASSERT_GE(numberAt(sound, ((trunk - 1) * kPage) + 4), 1);
+  const std::uint32_t freed = numberAt(sound, ((trunk - 1) * kPage) + 8);
+
+  // The freed leaf holds the live leaf as it was: the row one rowid younger and its text one letter apart.
+  std::string bytes = sound;
+  std::string copy = sound.substr((leaf - 1) * kPage, kPage);
+  const auto cells = static_cast<std::size_t>(numberAt(copy, 1) & 0xFFFF);
+  bool aged = false;
+  for (std::size_t cell = 0; cell < cells && !aged; ++cell) {
+    std::size_t at = numberAt(copy, 6 + (2 * cell)) & 0xFFFF;
+    while ((copy[at] & 0x80) != 0) ++at;
+    std::int64_t rowid = 0;
+    std::size_t last = ++at;
+    for (; (copy[last] & 0x80) != 0; ++last) rowid = (rowid << 7) | (copy[last] & 0x7F);
+    rowid = (rowid << 7) | copy[last];
+    if (rowid != overflowing->rowid) continue;
+    copy[last] = static_cast<char>(copy[last] - 1);
+    const std::size_t text = copy.find(key, last) + key.size() + 10;
+    copy[text] = static_cast<char>(copy[text] ^ 0x01);
+    aged = true;
+  }
+  ASSERT_TRUE(aged);
+  bytes.replace((freed - 1) * kPage, kPage, copy);
+  // The table's root names the freed leaf where it named the live one.
+  std::vector<std::size_t> pointers;
+  for (std::size_t at = kPage; at + 4 <= 2 * kPage; ++at)
+    if (numberAt(bytes, at) == leaf) pointers.push_back(at);
+  ASSERT_EQ(pointers.size(), 1);
+  setNumberAt(bytes, pointers[0], freed);
+
+  const Store::Values kept = readDamaged(bytes);
+  EXPECT_EQ(kept.at(key), values.at(key));
+  for (const auto& [name, value] : kept) EXPECT_EQ(value, values.at(name)) << name;
+  const auto recovered = recoveredBySqlite(damaged + ".damaged-1");
+  ASSERT_TRUE(recovered.has_value());
+  EXPECT_EQ(recovered->at(key), values.at(key));
+}
+
 TEST_F(SalvageTest, AnOlderCopyOfARowNeverWinsOverTheNewerOne) {
   // The pages of an older state of the file, which no tree reaches, and a first page that tells nothing.
   std::string bytes = sound + older.substr(kPage);
