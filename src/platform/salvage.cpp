@@ -135,6 +135,25 @@ bool soundHeader(std::string_view file, std::uint32_t& pageSize, std::uint32_t& 
          encoding <= 3;
 }
 
+/// Whether the list of tables, on the first page, lies within a page of this size: its cells lie at the
+/// page's end, so where the header names a smaller size than the file's, they lie beyond it.
+bool firstPageFits(std::string_view file, std::uint32_t usable) {
+  if (file.size() < usable) return false;
+  const std::string_view bytes = file.substr(0, usable);
+  const auto type = static_cast<std::uint8_t>(bytes[kHeaderSize]);
+  if (type != kLeafTable && type != kInteriorTable) return false;
+  const std::size_t pointers = kHeaderSize + (type == kInteriorTable ? 12 : 8);
+  const auto count = bigEndian(bytes, kHeaderSize + 3, 2);
+  std::size_t content = bigEndian(bytes, kHeaderSize + 5, 2);
+  if (content == 0) content = kLargestPage;
+  if (pointers + (2 * count) > usable || content > usable) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t offset = bigEndian(bytes, pointers + (2 * i), 2);
+    if (offset < std::max(content, pointers + (2 * count)) || offset >= usable) return false;
+  }
+  return true;
+}
+
 /// Reads the file under one page size: first which cells hold rows of the table's shape and which of them
 /// can be read whole, then, for those, the rows themselves.
 class Reader {
@@ -630,7 +649,17 @@ void salvageRows(std::string_view file, TableShape table, const std::function<bo
     // Rows that a tree reaches tell the page size best: a value's bytes may look like leaves of any size.
     if (!best || reader.rows() > best->rows()) best.emplace(std::move(reader));
   };
-  if (soundHeader(file, pageSize, reserved)) {
+  // A header that holds together may still name a page size that is not the file's: where the file holds
+  // just as many pages of another size as the header counts, or where the list of tables does not fit in a
+  // page of the size named but does in one of another, it is not.
+  bool sound = soundHeader(file, pageSize, reserved);
+  const std::uint64_t counted =
+      sound && bigEndian(file, 24, 4) == bigEndian(file, 92, 4) ? bigEndian(file, 28, 4) : 0;
+  for (std::uint32_t size = kSmallestPage; size <= kLargestPage && sound; size *= 2)
+    sound = size == pageSize ||
+            !((counted != 0 && file.size() != counted * pageSize && file.size() == counted * size) ||
+              (!firstPageFits(file, pageSize - reserved) && firstPageFits(file, size)));
+  if (sound) {
     consider(pageSize, reserved);
     // The app's files leave no bytes of a page unused: where the header says so, it may be one spoilt byte.
     if (reserved != 0) consider(pageSize, 0);

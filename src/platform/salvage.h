@@ -42,8 +42,9 @@ struct TableShape {
 /// freelist hold stale copies of rows and are left out while the freelist holds together, but for those that
 /// a tree reaches or that its rows overflow into. A row is taken whole or not at all, and a page serves one
 /// row at most: of copies of one row, which have their first field alike, the newest. Where the header is
-/// spoilt, the page size is the one under which the most rows can be read from a tree, then in all. `take`
-/// returns whether to go on.
+/// spoilt, or names a page size that the file belies (the list of tables fits only in pages of another size,
+/// or the file holds as many pages of another size as the header counts), the page size is the one under
+/// which the most rows can be read from a tree, then in all. `take` returns whether to go on.
 void salvageRows(std::string_view file, TableShape table, const std::function<bool(SalvagedRow&&)>& take);
 std::vector<SalvagedRow> salvageRows(std::string_view file, TableShape table);
 

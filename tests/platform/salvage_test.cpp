@@ -236,6 +236,15 @@ TEST_F(SalvageTest, EachKindOfDamageKeepsEveryRowThatSqliteRecoversAsItWas) {
   damages.push_back({"the size of a leaf's first cell spans the cells after it", lengthened, beside});
   damages.push_back({"the size of a leaf's first cell is larger than its record", raised, values});
 
+  // The header names another page size that is as valid: a smaller one, in which the list of tables does not
+  // fit, or a larger one, of which the file holds fewer pages than the header counts.
+  for (const int kilobytes : {1, 8, 64}) {
+    std::string resized = sound;
+    resized[16] = static_cast<char>(kilobytes == 64 ? 0 : kilobytes * 4);
+    resized[17] = static_cast<char>(kilobytes == 64 ? 1 : 0);
+    damages.push_back({"the header names a page of " + std::to_string(kilobytes) + " KB", resized, values});
+  }
+
   // One bit of the table's name in the list of tables.
   std::string renamed = sound;
   const std::size_t name = renamed.find("tableentriesentries");
