@@ -485,6 +485,13 @@ class Reader {
       cell.kept = parsed.overflowPages <= count_ && found.length == parsed.overflowPages;
       if (cell.kept) overflowing.emplace_back(found.last, i);
     }
+    for (const Cell& cell : cells_) {
+      const auto key = cell.kept ? keyOf(cell) : std::nullopt;
+      if (!key) continue;
+      const std::int64_t rowid = parse(cell).value().rowid;
+      if (const auto [held, added] = newest_.try_emplace(*key, rowid); !added)
+        held->second = std::max(held->second, rowid);
+    }
     // Chains that share a page share their last page too.
     std::ranges::sort(overflowing);
     for (const auto& [last, cell] : overflowing) markChain(cells_[cell], kUsed);
@@ -536,26 +543,18 @@ class Reader {
   /// leaf onto a chain beside such a stray are told apart by their age: SQLite gave the older row, which has
   /// the lower rowid, the chain that it made first, which lies before the other.
   void settle(const std::vector<std::uint32_t>& all) {
-    // Copies of one row, whose first fields are alike, do not contend for its pages: the newest keeps them,
-    // as the caller keeps it in any case. An older copy on a page that is free again names the pages that
-    // SQLite gave to the newer one.
-    std::unordered_map<std::string_view, std::uint32_t> newest;
+    // Only the newest copies of a row, by its first field, contend for pages, as the caller keeps only those:
+    // an older copy on a page that is free again names pages that SQLite has since given to other rows, the
+    // row's own newer copy among them.
     std::vector<std::uint32_t> group;
     for (const std::uint32_t cell : all) {
-      const Parsed parsed = parse(cells_[cell]).value();
-      const auto key = firstField(page(cells_[cell].page).substr(parsed.at, parsed.local));
-      if (!key) {
-        group.push_back(cell);
-        continue;
-      }
-      const auto [held, added] = newest.try_emplace(*key, cell);
-      if (!added && parse(cells_[held->second]).value().rowid < parsed.rowid) held->second = cell;
+      const auto key = keyOf(cells_[cell]);
+      if (!key || parse(cells_[cell]).value().rowid == newest_.at(*key)) group.push_back(cell);
     }
-    for (const auto& [key, cell] : newest) group.push_back(cell);
-    std::ranges::sort(group);
     const auto keep = [&](std::uint32_t winner) {
       for (const std::uint32_t cell : all) cells_[cell].kept = cell == winner;
     };
+    if (group.empty()) return keep(std::numeric_limits<std::uint32_t>::max());
     if (group.size() == 1) return keep(group.front());
     if (!straysFound_) findStrays();
     const auto step = [&](std::uint32_t cell, bool fromLeaf, std::uint32_t from, std::uint32_t to) {
@@ -607,6 +606,12 @@ class Reader {
     keep(winner);
   }
 
+  /// The first field of the cell's record, where it lies whole on the leaf.
+  [[nodiscard]] std::optional<std::string_view> keyOf(const Cell& cell) const {
+    const Parsed parsed = parse(cell).value();
+    return firstField(page(cell.page).substr(parsed.at, parsed.local));
+  }
+
   [[nodiscard]] SalvagedRow row(const Cell& cell) const {
     const Parsed parsed = parse(cell).value();
     const std::string_view bytes = page(cell.page);
@@ -636,6 +641,8 @@ class Reader {
   std::vector<std::optional<Step>> best_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> strays_;
   bool straysFound_ = false;
+  /// The highest rowid of each first field among the rows that can be read whole.
+  std::unordered_map<std::string_view, std::int64_t> newest_;
 };
 
 }  // namespace

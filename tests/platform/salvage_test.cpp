@@ -393,53 +393,70 @@ TEST_F(SalvageTest, AnOverflowPointerSpoiltToNameTheChainOfAYoungerRowOnItsLeafL
   EXPECT_EQ(recovered->at("personalizado1"), written.at("personalizado1"));
 }
 
-// A leaf that was freed keeps the older copy of a row that SQLite has since written anew, and that copy names
-// the pages that the newer one overflows into. A damaged pointer of the tree that leads to the freed leaf in
-// place of the live one must not give the row's key the older copy's start on the newer one's pages.
-TEST_F(SalvageTest, AnOlderCopyOfARowOnAFreedLeafReachedByTheTreeLeavesTheNewerOneItsPages) {
-  const auto overflowing = std::ranges::find_if(rows, [](const SalvagedRow& row) {
-    return row.pages.size() >= 2 && row.pages[0] != 2 && row.rowid % 128 > 1;
+// A leaf that was freed keeps older copies of rows, and such a copy may name the pages that SQLite has since
+// given to the newer copy of the same row, or to another row. A damaged pointer of the tree that leads to the
+// freed leaf in place of the live one must leave the live row its pages: neither give its key the older
+// copy's start on the newer one's pages, nor lose it to the older copy of a row whose newer copy lies
+// elsewhere.
+TEST_F(SalvageTest, AnOlderCopyOfARowOnAFreedLeafReachedByTheTreeLeavesTheLiveRowItsPages) {
+  const auto live = std::ranges::find_if(rows, [&](const SalvagedRow& row) {
+    return row.pages.size() >= 2 && row.pages[0] != 2 && row.rowid % 128 > 1 &&
+           std::ranges::any_of(rows, [&](const SalvagedRow& other) {
+             return other.rowid > row.rowid && other.fields[0].bytes.size() == row.fields[0].bytes.size();
+           });
   });
-  ASSERT_NE(overflowing, rows.end());
-  const std::uint32_t leaf = overflowing->pages[0];
-  const std::string key = overflowing->fields[0].bytes;
+  ASSERT_NE(live, rows.end());
+  const std::string key = live->fields[0].bytes;
+  const auto newer = std::ranges::find_if(rows, [&](const SalvagedRow& other) {
+    return other.rowid > live->rowid && other.fields[0].bytes.size() == key.size();
+  });
+  const std::uint32_t leaf = live->pages[0];
   const std::uint32_t trunk = numberAt(sound, 32);
   ASSERT_GE(numberAt(sound, ((trunk - 1) * kPage) + 4), 1);
   const std::uint32_t freed = numberAt(sound, ((trunk - 1) * kPage) + 8);
 
-  // The freed leaf holds the live leaf as it was: the row one rowid younger and its text one letter apart.
-  std::string bytes = sound;
-  std::string copy = sound.substr((leaf - 1) * kPage, kPage);
-  const auto cells = static_cast<std::size_t>(numberAt(copy, 1) & 0xFFFF);
-  bool aged = false;
-  for (std::size_t cell = 0; cell < cells && !aged; ++cell) {
-    std::size_t at = numberAt(copy, 6 + (2 * cell)) & 0xFFFF;
-    while ((copy[at] & 0x80) != 0) ++at;
-    std::int64_t rowid = 0;
-    std::size_t last = ++at;
-    for (; (copy[last] & 0x80) != 0; ++last) rowid = (rowid << 7) | (copy[last] & 0x7F);
-    rowid = (rowid << 7) | copy[last];
-    if (rowid != overflowing->rowid) continue;
-    copy[last] = static_cast<char>(copy[last] - 1);
-    const std::size_t text = copy.find(key, last) + key.size() + 10;
-    copy[text] = static_cast<char>(copy[text] ^ 0x01);
-    aged = true;
-  }
-  ASSERT_TRUE(aged);
-  bytes.replace((freed - 1) * kPage, kPage, copy);
-  // The table's root names the freed leaf where it named the live one.
-  std::vector<std::size_t> pointers;
-  for (std::size_t at = kPage; at + 4 <= 2 * kPage; ++at)
-    if (numberAt(bytes, at) == leaf) pointers.push_back(at);
-  ASSERT_EQ(pointers.size(), 1);
-  setNumberAt(bytes, pointers[0], freed);
+  for (const bool ofAnother : {false, true}) {
+    SCOPED_TRACE(ofAnother ? "a copy of another row" : "a copy of the row");
+    // The freed leaf holds the live leaf as it was: the row one rowid younger and its text one letter apart,
+    // or under the key of a row written after it.
+    std::string bytes = sound;
+    std::string copy = sound.substr((leaf - 1) * kPage, kPage);
+    const auto cells = static_cast<std::size_t>(numberAt(copy, 1) & 0xFFFF);
+    bool aged = false;
+    for (std::size_t cell = 0; cell < cells && !aged; ++cell) {
+      std::size_t at = numberAt(copy, 6 + (2 * cell)) & 0xFFFF;
+      while ((copy[at] & 0x80) != 0) ++at;
+      std::int64_t rowid = 0;
+      std::size_t last = ++at;
+      for (; (copy[last] & 0x80) != 0; ++last) rowid = (rowid << 7) | (copy[last] & 0x7F);
+      rowid = (rowid << 7) | copy[last];
+      if (rowid != live->rowid) continue;
+      copy[last] = static_cast<char>(copy[last] - 1);
+      const std::size_t text = copy.find(key, last);
+      if (ofAnother)
+        copy.replace(text, key.size(), newer->fields[0].bytes);
+      else
+        copy[text + key.size() + 10] = static_cast<char>(copy[text + key.size() + 10] ^ 0x01);
+      aged = true;
+    }
+    ASSERT_TRUE(aged);
+    bytes.replace((freed - 1) * kPage, kPage, copy);
+    // The table's root names the freed leaf where it named the live one.
+    std::vector<std::size_t> pointers;
+    for (std::size_t at = kPage; at + 4 <= 2 * kPage; ++at)
+      if (numberAt(bytes, at) == leaf) pointers.push_back(at);
+    ASSERT_EQ(pointers.size(), 1);
+    setNumberAt(bytes, pointers[0], freed);
 
-  const Store::Values kept = readDamaged(bytes);
-  EXPECT_EQ(kept.at(key), values.at(key));
-  for (const auto& [name, value] : kept) EXPECT_EQ(value, values.at(name)) << name;
-  const auto recovered = recoveredBySqlite(damaged + ".damaged-1");
-  ASSERT_TRUE(recovered.has_value());
-  EXPECT_EQ(recovered->at(key), values.at(key));
+    const Store::Values kept = readDamaged(bytes);
+    ASSERT_TRUE(kept.contains(key));
+    EXPECT_EQ(kept.at(key), values.at(key));
+    for (const auto& [name, value] : kept) EXPECT_EQ(value, values.at(name)) << name;
+    const auto recovered = recoveredBySqlite(damaged + ".damaged-1");
+    ASSERT_TRUE(recovered.has_value());
+    EXPECT_EQ(recovered->at(key), values.at(key));
+    std::filesystem::remove(damaged + ".damaged-1");
+  }
 }
 
 TEST_F(SalvageTest, AnOlderCopyOfARowNeverWinsOverTheNewerOne) {
