@@ -485,22 +485,29 @@ class Reader {
       cell.kept = parsed.overflowPages <= count_ && found.length == parsed.overflowPages;
       if (cell.kept) overflowing.emplace_back(found.last, i);
     }
-    for (const Cell& cell : cells_) {
-      const auto key = cell.kept ? keyOf(cell) : std::nullopt;
-      if (!key) continue;
-      const std::int64_t rowid = parse(cell).value().rowid;
-      if (const auto [held, added] = newest_.try_emplace(*key, rowid); !added)
-        held->second = std::max(held->second, rowid);
-    }
     // Chains that share a page share their last page too.
     std::ranges::sort(overflowing);
     for (const auto& [last, cell] : overflowing) markChain(cells_[cell], kUsed);
+    std::vector<std::pair<std::size_t, std::size_t>> groups;
+    for (std::size_t from = 0, to = 0; from < overflowing.size(); from = to) {
+      while (to < overflowing.size() && overflowing[to].first == overflowing[from].first) ++to;
+      if (to - from < 2) continue;
+      groups.emplace_back(from, to);
+      for (std::size_t i = from; i < to; ++i)
+        if (const auto key = keyOf(cells_[overflowing[i].second]))
+          newest_.try_emplace(*key, std::numeric_limits<std::int64_t>::min());
+    }
+    // The newest copy of each row that contends, among all that can be read whole.
+    for (const Cell& cell : cells_) {
+      const auto key = cell.kept && !newest_.empty() ? keyOf(cell) : std::nullopt;
+      if (const auto held = key ? newest_.find(*key) : newest_.end(); held != newest_.end())
+        held->second = std::max(held->second, parse(cell).value().rowid);
+    }
     std::vector<std::uint32_t> group;
-    for (auto it = overflowing.begin(); it != overflowing.end();) {
+    for (const auto& [from, to] : groups) {
       group.clear();
-      for (const std::uint32_t last = it->first; it != overflowing.end() && it->first == last; ++it)
-        group.push_back(it->second);
-      if (group.size() > 1) settle(group);
+      for (std::size_t i = from; i < to; ++i) group.push_back(overflowing[i].second);
+      settle(group);
     }
   }
 
@@ -641,7 +648,8 @@ class Reader {
   std::vector<std::optional<Step>> best_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> strays_;
   bool straysFound_ = false;
-  /// The highest rowid of each first field among the rows that can be read whole.
+  /// Of each first field of a row whose chain meets another's, the highest rowid among the rows that can be
+  /// read whole.
   std::unordered_map<std::string_view, std::int64_t> newest_;
 };
 
