@@ -47,6 +47,41 @@ TEST_F(Launch, TheIntroEmptiesItsBarInSilenceBeforeTheStartUp) {
   EXPECT_THAT(driver.device.sounds, IsEmpty());
 }
 
+// While the intro plays, the loading screen's layout is made once off screen, so that Qt has done the work
+// of a first showing before it: nothing of that may be seen, heard or started, nor change how it looks.
+TEST_F(Launch, TheIntroReadiesTheLoadingScreenUnseenAndItLooksAsItDoesUnreadied) {
+  std::vector<Vec2> grid;
+  const WindowSize window = driver.windowSize();
+  for (int y = 0; y < window.height; y += 3)
+    for (int x = 0; x < window.width; x += 3) grid.push_back({static_cast<float>(x), static_cast<float>(y)});
+  driver.screen(Datos_Globales::SCENE_LOADING);
+  const auto unreadied = driver.pixels(grid);
+
+  driver.launch();
+  driver.device.sounds.clear();
+  driver.awaitReadAhead();
+  std::vector<std::string> intro;
+  for (const Widget& widget : driver.dump()) intro.push_back(widget.name);
+  EXPECT_FALSE(driver.readiedAhead());
+  // The copy is made in one frame, and the typefaces of its texts are loaded in those after it.
+  driver.wait(Driver::kFrame);
+  EXPECT_FALSE(driver.readiedAhead());
+  driver.wait(1.9 - Driver::kFrame);
+  EXPECT_TRUE(driver.readiedAhead());
+  std::vector<std::string> shown;
+  for (const Widget& widget : driver.dump()) shown.push_back(widget.name);
+  EXPECT_EQ(shown, intro);
+  EXPECT_FALSE(Datos_Globales::juego_inicializado);
+  EXPECT_THAT(driver.device.sounds, IsEmpty());
+
+  driver.wait(0.2);
+  ASSERT_EQ(driver.currentScreen(), Datos_Globales::SCENE_LOADING);
+  const auto readied = driver.pixels(grid);
+  std::size_t differing = 0;
+  for (std::size_t at = 0; at < grid.size(); ++at) differing += readied[at] != unreadied[at];
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Launch, ANewUserAnswersOnceAndIsNeverAskedAgain) {
   passIntro();
   expectSoundPage(driver, "terms");

@@ -3,7 +3,9 @@
 #include <QAnimationDriver>
 #include <QGuiApplication>
 #include <QTest>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/arranque.h"
 #include "app/export/pantalla.h"
@@ -327,6 +329,17 @@ int Driver::currentScreen() const { return impl_->stage.screen(); }
 int Driver::picturesDrawn() { return rasterisedCount(); }
 
 std::size_t Driver::layoutsLoaded() const { return impl_->stage.layoutsLoaded(); }
+
+void Driver::awaitReadAhead() {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (impl_->stage.readingAhead()) {
+    if (std::chrono::steady_clock::now() > limit) throw DriverError("a layout read ahead took a minute");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QCoreApplication::sendPostedEvents();
+  }
+}
+
+bool Driver::readiedAhead() const { return impl_->stage.readiedAhead(); }
 
 WindowSize Driver::windowSize() const {
   return {impl_->stage.window().width(), impl_->stage.window().height()};

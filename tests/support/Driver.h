@@ -102,6 +102,9 @@ class Driver {
   /// Running totals, which leave out what was found in a cache.
   [[nodiscard]] static int picturesDrawn();
   [[nodiscard]] std::size_t layoutsLoaded() const;
+  /// Waits on the real clock until the layouts read ahead are read, as the intro's two seconds let them be.
+  void awaitReadAhead();
+  [[nodiscard]] bool readiedAhead() const;
   /// The widgets shown, scrolled-away ones included, in the layout's order.
   std::vector<Widget> dump();
   /// Those of them that take input now: under a modal layer, only its own.

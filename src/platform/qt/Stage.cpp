@@ -2,9 +2,11 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QStyleHints>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #ifdef __GLIBC__
@@ -132,8 +134,32 @@ Stage& Stage::current() {
 
 void Stage::frame() {
   scheduler::runFrame();
-  while (const auto index = takeRequestedScreen()) show(*index);
+  bool changed = false;
+  while (const auto index = takeRequestedScreen()) {
+    show(*index);
+    changed = true;
+  }
   store().commit();
+  if (!changed) rehearse();
+}
+
+// A copy made once leaves Qt with what each of the layout's bindings names, and its texts name the
+// typefaces to load: each load asks the system's font settings, and the first text at a size shapes with it.
+void Stage::rehearse() {
+  if (!typefaces_.empty()) {
+    static_cast<void>(QFontMetricsF(typefaces_.back()).horizontalAdvance(QStringLiteral("Aa")));
+    typefaces_.pop_back();
+    return;
+  }
+  const auto next = std::ranges::find_if(rehearsals_, [this](const QString& path) { return read(path); });
+  if (next == rehearsals_.end()) return;
+  QQmlComponent* component = components_.at(*next).get();
+  rehearsals_.erase(next);
+  if (!component->isReady()) return;
+  const std::unique_ptr<QQuickItem> copy(create(*component, nullptr));
+  for (const FittedText* text : copy->findChildren<FittedText*>())
+    for (const QFont& typeface : text->typefaces())
+      if (std::ranges::find(typefaces_, typeface) == typefaces_.end()) typefaces_.push_back(typeface);
 }
 
 void Stage::clear() {
@@ -150,6 +176,8 @@ void Stage::show(int index) {
   if (entry == screens_.end()) throw std::logic_error("there is no screen " + std::to_string(index));
   clear();
   screen_ = index;
+  // A screen that came before its copy was made needs none.
+  std::erase(rehearsals_, QString::fromStdString(entry->second.path));
   controller_ = entry->second.create(ui::load(entry->second.path, nodeOf(page_)));
   returnFreedMemory();
 }
@@ -178,8 +206,16 @@ std::map<QString, std::unique_ptr<QQmlComponent>> Stage::loadRoot(QQmlEngine& en
 
 void Stage::preload(const QString& path) {
   auto& component = components_[path];
-  if (!component) component = loadAhead(engine_, path);
+  if (component) return;
+  component = loadAhead(engine_, path);
+  rehearsals_.push_back(path);
 }
+
+bool Stage::readingAhead() const {
+  return std::ranges::any_of(rehearsals_, [this](const QString& path) { return !read(path); });
+}
+
+bool Stage::read(const QString& path) const { return !components_.at(path)->isLoading(); }
 
 QQmlComponent& Stage::layout(const QString& path) {
   auto& component = components_[path];

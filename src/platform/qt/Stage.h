@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/screens.h"
 
@@ -40,8 +42,14 @@ class Stage final : public QObject {
 
   QQmlComponent& layout(const QString& path);
   [[nodiscard]] std::size_t layoutsLoaded() const { return components_.size(); }
-  /// Begins to read a layout that a screen will load soon.
+  /// Begins to read a layout that a screen will load soon. Once it is read, and in frames that change no
+  /// screen, a copy of it is made off screen and dropped, then the typeface is loaded at each size of its
+  /// texts, a size a frame: Qt does that work the first time that a layout is made.
   void preload(const QString& path);
+  /// Whether a layout read ahead is still being read.
+  [[nodiscard]] bool readingAhead() const;
+  /// Whether the copies of the layouts read ahead are made, and the typefaces that they need loaded.
+  [[nodiscard]] bool readiedAhead() const { return rehearsals_.empty() && typefaces_.empty(); }
   QQmlComponent& primitive(const char* type);
   QQuickItem* create(QQmlComponent& component, QQuickItem* parent);
 
@@ -52,6 +60,8 @@ class Stage final : public QObject {
   static std::map<QString, std::unique_ptr<QQmlComponent>> loadRoot(QQmlEngine& engine);
   void show(int index);
   void clear();
+  void rehearse();
+  [[nodiscard]] bool read(const QString& path) const;
   bool deliverKey(const QKeyEvent& event);
   void deliverPointer(const QPointerEvent& event);
   [[nodiscard]] bool popupOpen() const;
@@ -60,6 +70,9 @@ class Stage final : public QObject {
   QQmlEngine engine_;
   // Qt reads the window's own layout on a thread of its own while the window is made.
   std::map<QString, std::unique_ptr<QQmlComponent>> components_ = loadRoot(engine_);
+  /// The layouts read ahead that have not been made yet, and the typefaces that those made will need.
+  std::vector<QString> rehearsals_;
+  std::vector<QFont> typefaces_;
   QQuickWindow window_;
   QQuickItem* root_ = nullptr;
   QQuickItem* canvas_ = nullptr;

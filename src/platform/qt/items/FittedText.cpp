@@ -154,6 +154,19 @@ QFont FittedText::fontAt(int size) const {
   return font;
 }
 
+std::vector<QFont> FittedText::typefaces() const {
+  std::vector<QFont> typefaces;
+  for (const int size : {std::max(size_, min_size_), min_size_}) {
+    typefaces.push_back(fontAt(size));
+    // Markup may make a part of the text bold.
+    if (plain_ || bold_) continue;
+    QFont bold = fontAt(size);
+    bold.setWeight(QFont::ExtraBold);
+    typefaces.push_back(bold);
+  }
+  return typefaces;
+}
+
 QString FittedText::richText(const std::vector<ui::Run>& runs, int size) const {
   return toHtml(runs, static_cast<double>(size) / size_, min_size_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 #include <QTextOption>
 #include <utility>
@@ -45,6 +46,8 @@ class FittedText : public Control {
   [[nodiscard]] int pieceCount() const { return static_cast<int>(pieces_.size()); }
   /// The size of the text as it is laid out, in the body or in its pieces.
   [[nodiscard]] QSizeF ink() const;
+  /// The typefaces that it is drawn in at its largest and smallest sizes, whatever its text.
+  [[nodiscard]] std::vector<QFont> typefaces() const;
 
  Q_SIGNALS:
   void textChanged();
