@@ -49,6 +49,9 @@ LoadingManager::LoadingManager(const ui::Node& raiz) : Pantalla(raiz, /*iniciar_
   Rotular("txt_loading", Glosario::LOADING());
   Enlazar("bt_ok", Glosario::ACCEPT(), [this] { onClickOK(); });
   Enlazar("bt_privacy_url", onClickPrivacyURL);
+  // The menu's layout and the catalogue's, which comes after it, are read while this screen plays.
+  ui::preload("shell/Menu");
+  ui::preload("shell/Levelmap");
   MostrarPrivacidad();
 }
 

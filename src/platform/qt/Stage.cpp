@@ -22,6 +22,7 @@
 #include "platform/qt/items/FittedText.h"
 #include "platform/qt/items/Picture.h"
 #include "platform/qt/items/TypedText.h"
+#include "platform/qt/raster.h"
 #include "platform/qt/resources.h"
 #include "platform/qt/tree.h"
 #include "platform/schedule.h"
@@ -143,12 +144,18 @@ void Stage::frame() {
   if (!changed) rehearse();
 }
 
+// Last, the threads that draw pictures read the typeface of their letters, once in a run.
 // A copy made once leaves Qt with what each of the layout's bindings names, and its texts name the
 // typefaces to load: each load asks the system's font settings, and the first text at a size shapes with it.
+// A layout of several hundred items takes a few milliseconds, a typeface one.
 void Stage::rehearse() {
   if (!typefaces_.empty()) {
     static_cast<void>(QFontMetricsF(typefaces_.back()).horizontalAdvance(QStringLiteral("Aa")));
     typefaces_.pop_back();
+    return;
+  }
+  if (rehearsals_.empty() && std::exchange(letters_, false)) {
+    readyLetters();
     return;
   }
   const auto next = std::ranges::find_if(rehearsals_, [this](const QString& path) { return read(path); });
@@ -157,9 +164,20 @@ void Stage::rehearse() {
   rehearsals_.erase(next);
   if (!component->isReady()) return;
   const std::unique_ptr<QQuickItem> copy(create(*component, nullptr));
-  for (const FittedText* text : copy->findChildren<FittedText*>())
-    for (const QFont& typeface : text->typefaces())
-      if (std::ranges::find(typefaces_, typeface) == typefaces_.end()) typefaces_.push_back(typeface);
+  // With one of each item that its controller makes as many times as it needs.
+  std::vector<std::unique_ptr<QQuickItem>> made{};
+  for (const Control* control : copy->findChildren<Control*>()) {
+    auto* item =
+        control->kind() == "template" ? control->property("component").value<QQmlComponent*>() : nullptr;
+    if (item) made.emplace_back(create(*item, nullptr));
+  }
+  const auto need = [this](const QQuickItem* item) {
+    for (const FittedText* text : item->findChildren<FittedText*>())
+      for (const QFont& typeface : text->typefaces())
+        if (std::ranges::find(typefaces_, typeface) == typefaces_.end()) typefaces_.push_back(typeface);
+  };
+  need(copy.get());
+  for (const auto& item : made) need(item.get());
 }
 
 void Stage::clear() {
@@ -209,6 +227,7 @@ void Stage::preload(const QString& path) {
   if (component) return;
   component = loadAhead(engine_, path);
   rehearsals_.push_back(path);
+  letters_ = true;
 }
 
 bool Stage::readingAhead() const {

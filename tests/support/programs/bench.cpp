@@ -109,30 +109,37 @@ class TimedRun final : public QObject {
   bool drawn_ = false;
 };
 
+/// Plays the screen on the real clock, as the work that it leaves to other threads takes real time, until it
+/// leads to another: how long the frame took in which that came.
+double playOut(TimedRun& run, int screen, int next) {
+  double last = 0;
+  const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(Driver::kFrame));
+  for (auto due = std::chrono::steady_clock::now(); run.driver.currentScreen() == screen;) {
+    std::this_thread::sleep_until(due += frame);
+    last = run.timed([&] { run.driver.wait(Driver::kFrame); });
+  }
+  if (run.driver.currentScreen() != next) throw std::runtime_error("a screen led to an unexpected one");
+  return last;
+}
+
 /// Each screen's first showing, which is its slowest, in the order in which a player meets them. The first
-/// change is the intro's own, to the loading screen, in the frame in which the intro ends: the intro plays
-/// on the real clock, as the work that it leaves to other threads takes real time.
+/// two come by themselves at the end of the intro and of the loading screen, which the new user must accept.
 void measureScreens() {
   TimedRun run;
   run.timed([&] { run.driver.launch(); });
   platform::ScreenTable screens = pantallas();
   screens.erase(Datos_Globales::SCENE_INTRO);
-  double intro_end = 0;
-  const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(Driver::kFrame));
-  for (auto due = std::chrono::steady_clock::now();
-       run.driver.currentScreen() == Datos_Globales::SCENE_INTRO;) {
-    std::this_thread::sleep_until(due += frame);
-    intro_end = run.timed([&] { run.driver.wait(Driver::kFrame); });
-  }
-  if (run.driver.currentScreen() != Datos_Globales::SCENE_LOADING)
-    throw std::runtime_error("the intro did not lead to the loading screen");
-  report(screens.extract(Datos_Globales::SCENE_LOADING).mapped().path, intro_end);
+  const auto report = [&](int screen, double time) { ::report(screens.extract(screen).mapped().path, time); };
+  report(Datos_Globales::SCENE_LOADING,
+         playOut(run, Datos_Globales::SCENE_INTRO, Datos_Globales::SCENE_LOADING));
+  run.driver.tap("bt_ok");
+  report(Datos_Globales::SCENE_MENU, playOut(run, Datos_Globales::SCENE_LOADING, Datos_Globales::SCENE_MENU));
   const auto change = [&](int screen) {
     if (screen == Datos_Globales::SCENE_GAMEPLAY) Datos_Globales::ACTUAL_TEST = Datos_Globales::TEST_CELOS;
-    report(screens.extract(screen).mapped().path, run.timed([&] { run.driver.screen(screen); }));
+    report(screen, run.timed([&] { run.driver.screen(screen); }));
   };
-  for (const int screen : {Datos_Globales::SCENE_MENU, Datos_Globales::SCENE_LEVELMAP}) change(screen);
+  change(Datos_Globales::SCENE_LEVELMAP);
   while (!screens.empty()) change(screens.begin()->first);
 }
 
