@@ -22,7 +22,6 @@
 #include "platform/qt/items/FittedText.h"
 #include "platform/qt/items/Picture.h"
 #include "platform/qt/items/TypedText.h"
-#include "platform/qt/raster.h"
 #include "platform/qt/resources.h"
 #include "platform/qt/tree.h"
 #include "platform/schedule.h"
@@ -144,7 +143,6 @@ void Stage::frame() {
   if (!changed) rehearse();
 }
 
-// Last, the threads that draw pictures read the typeface of their letters, once in a run.
 // A copy made once leaves Qt with what each of the layout's bindings names, and its texts name the
 // typefaces to load: each load asks the system's font settings, and the first text at a size shapes with it.
 // A layout of several hundred items takes a few milliseconds, a typeface one.
@@ -152,10 +150,6 @@ void Stage::rehearse() {
   if (!typefaces_.empty()) {
     static_cast<void>(QFontMetricsF(typefaces_.back()).horizontalAdvance(QStringLiteral("Aa")));
     typefaces_.pop_back();
-    return;
-  }
-  if (rehearsals_.empty() && std::exchange(letters_, false)) {
-    readyLetters();
     return;
   }
   const auto next = std::ranges::find_if(rehearsals_, [this](const QString& path) { return read(path); });
@@ -227,7 +221,6 @@ void Stage::preload(const QString& path) {
   if (component) return;
   component = loadAhead(engine_, path);
   rehearsals_.push_back(path);
-  letters_ = true;
 }
 
 bool Stage::readingAhead() const {

@@ -43,14 +43,14 @@ class Stage final : public QObject {
   QQmlComponent& layout(const QString& path);
   [[nodiscard]] std::size_t layoutsLoaded() const { return components_.size(); }
   /// Begins to read a layout that a screen will load soon. Once it is read, and in frames that change no
-  /// screen, a copy of it is made off screen and dropped, then the typeface is loaded at each size of its
-  /// texts, a size a frame: Qt does that work the first time that a layout is made. Then the threads that
-  /// draw pictures are readied for letters.
+  /// screen, a copy of it and of each item that it holds for its controller to make is made off screen and
+  /// dropped, then the typeface is loaded at each size of their texts, a size a frame: Qt does that work the
+  /// first time that a layout is made.
   void preload(const QString& path);
   /// Whether a layout read ahead is still being read.
   [[nodiscard]] bool readingAhead() const;
   /// Whether the copies of the layouts read ahead are made, and the typefaces that they need loaded.
-  [[nodiscard]] bool readiedAhead() const { return rehearsals_.empty() && typefaces_.empty() && !letters_; }
+  [[nodiscard]] bool readiedAhead() const { return rehearsals_.empty() && typefaces_.empty(); }
   QQmlComponent& primitive(const char* type);
   QQuickItem* create(QQmlComponent& component, QQuickItem* parent);
 
@@ -74,7 +74,6 @@ class Stage final : public QObject {
   /// The layouts read ahead that have not been made yet, and the typefaces that those made will need.
   std::vector<QString> rehearsals_;
   std::vector<QFont> typefaces_;
-  bool letters_ = false;
   QQuickWindow window_;
   QQuickItem* root_ = nullptr;
   QQuickItem* canvas_ = nullptr;

@@ -9,7 +9,6 @@
 #include <QThreadPool>
 #include <mutex>
 #include <numeric>
-#include <utility>
 #include <vector>
 
 #include "platform/qt/resources.h"
@@ -114,32 +113,6 @@ void rasteriseAll(const std::vector<Raster>& rasters) {
   std::vector<QImage> images = drawInPool(missing);
   for (std::size_t i = 0; i < images.size(); ++i)
     cache().insert(keys[static_cast<qsizetype>(i)], new QImage(images[i]), images[i].sizeInBytes());
-}
-
-void readyLetters() {
-  const std::scoped_lock lock(mutex);
-  static bool ready = false;
-  if (std::exchange(ready, true)) return;
-  QThreadPool& pool = *QThreadPool::globalInstance();
-  const int threads = pool.maxThreadCount();
-  QSemaphore started;
-  QSemaphore done;
-  for (int thread = 0; thread < threads; ++thread) {
-    pool.start([&] {
-      const QSemaphoreReleaser releaser(done);
-      // Each waits a little for the others, so that every thread takes one.
-      started.release();
-      if (started.tryAcquire(threads, 100)) started.release(threads);
-      QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-      QPainter painter(&image);
-      // As our pictures write.
-      QFont font("Nunito");
-      font.setWeight(QFont::ExtraBold);
-      painter.setFont(font);
-      painter.drawText(0, 0, "A");
-    });
-  }
-  done.acquire(threads);
 }
 
 int rasterisedCount() {

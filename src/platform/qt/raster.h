@@ -18,10 +18,6 @@ QImage rasterise(const QString& path, QSize pixels, const QColor& tint = Qt::whi
 /// Draws side by side those of the pictures that are not in the cache, so that `rasterise` finds them there.
 void rasteriseAll(const std::vector<Raster>& rasters);
 
-/// Has every thread that draws pictures read the typeface of their letters, which a thread reads the first
-/// time that it draws letters: that costs a picture with text several milliseconds.
-void readyLetters();
-
 /// How many pictures have been drawn, as opposed to found in the cache.
 int rasterisedCount();
 
