@@ -22,6 +22,8 @@ namespace {
 
 constexpr WindowSize kWindow{720, 1280};
 constexpr int kRestMilliseconds = 3000;
+/// The figure of the screens' run that is not a change of screen.
+constexpr const char* kPlayedOut = "slowest frame played out";
 
 double quantile(std::vector<double> values, double share) {
   std::ranges::sort(values);
@@ -110,13 +112,15 @@ class TimedRun final : public QObject {
 };
 
 /// Plays the screen on the real clock, as the work that it leaves to other threads takes real time, until it
-/// leads to another: how long the frame took in which that came.
-double playOut(TimedRun& run, int screen, int next) {
+/// leads to another: how long the frame took in which that came. `slowest` keeps the longest of the others,
+/// in which the screen readies the next ones.
+double playOut(TimedRun& run, int screen, int next, double& slowest) {
   double last = 0;
   const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(Driver::kFrame));
   for (auto due = std::chrono::steady_clock::now(); run.driver.currentScreen() == screen;) {
     std::this_thread::sleep_until(due += frame);
+    slowest = std::max(slowest, last);
     last = run.timed([&] { run.driver.wait(Driver::kFrame); });
   }
   if (run.driver.currentScreen() != next) throw std::runtime_error("a screen led to an unexpected one");
@@ -131,10 +135,13 @@ void measureScreens() {
   platform::ScreenTable screens = pantallas();
   screens.erase(Datos_Globales::SCENE_INTRO);
   const auto report = [&](int screen, double time) { ::report(screens.extract(screen).mapped().path, time); };
+  double slowest = 0;
   report(Datos_Globales::SCENE_LOADING,
-         playOut(run, Datos_Globales::SCENE_INTRO, Datos_Globales::SCENE_LOADING));
+         playOut(run, Datos_Globales::SCENE_INTRO, Datos_Globales::SCENE_LOADING, slowest));
   run.driver.tap("bt_ok");
-  report(Datos_Globales::SCENE_MENU, playOut(run, Datos_Globales::SCENE_LOADING, Datos_Globales::SCENE_MENU));
+  report(Datos_Globales::SCENE_MENU,
+         playOut(run, Datos_Globales::SCENE_LOADING, Datos_Globales::SCENE_MENU, slowest));
+  ::report(kPlayedOut, slowest);
   const auto change = [&](int screen) {
     if (screen == Datos_Globales::SCENE_GAMEPLAY) Datos_Globales::ACTUAL_TEST = Datos_Globales::TEST_CELOS;
     report(screen, run.timed([&] { run.driver.screen(screen); }));
@@ -267,8 +274,10 @@ void printAll() {
   row("Peak memory up to the catalogue", road.at("peak memory"), "MB", memory, "aim: 2 x");
   row("At rest: frames drawn", road.at("frames at rest"), "", 0, "aim: 0");
   row("At rest: share of a core", road.at("CPU at rest"), "%", 0, "aim: under 1");
-  for (const auto& [name, time] : medians("bench", {"screens"}, 7))
-    row("Change to " + name, time, "ms", start, "aim: 0.85 x");
+  Figures screens = medians("bench", {"screens"}, 7);
+  const double played_out = screens.extract(kPlayedOut).mapped();
+  for (const auto& [name, time] : screens) row("Change to " + name, time, "ms", start, "aim: 0.85 x");
+  row("Intro and loading screen: slowest frame", played_out, "ms", 0, "aim: 16.67");
 
   const Figures laps = medians("bench", {"laps", "3"}, 1);
   row("Change to the slowest of the tests", laps.at("slowest test"), "ms", start, "aim: 0.85 x");
