@@ -5,8 +5,6 @@
 #include <bit>
 #include <limits>
 #include <optional>
-#include <tuple>
-#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -106,19 +104,6 @@ std::vector<StoredField> record(std::string_view payload) {
   return fields;
 }
 
-/// The first field of a record whose start lies in `local`, where it lies there whole and is a text or a
-/// blob.
-std::optional<std::string_view> firstField(std::string_view local) {
-  std::size_t at = 0;
-  const auto header = varint(local, at);
-  const auto type = varint(local, at);
-  if (!header || !type || *type < 12 || static_cast<std::uint64_t>(*header) > local.size())
-    return std::nullopt;
-  const auto width = static_cast<std::uint64_t>((*type - 12) / 2);
-  if (width > local.size() - static_cast<std::size_t>(*header)) return std::nullopt;
-  return local.substr(static_cast<std::size_t>(*header), width);
-}
-
 /// Whether the header holds together, so that its page size can be trusted.
 bool soundHeader(std::string_view file, std::uint32_t& pageSize, std::uint32_t& reserved) {
   if (file.size() < kHeaderSize || !file.starts_with(kMagic)) return false;
@@ -154,8 +139,8 @@ bool firstPageFits(std::string_view file, std::uint32_t usable) {
   return true;
 }
 
-/// Reads the file under one page size: first which cells hold rows of the table's shape and which of them
-/// can be read whole, then, for those, the rows themselves.
+/// Reads the file under one page size: first which cells hold rows of the table's shape, then which of them
+/// can be read whole along their own pointers, then, for those, the rows themselves.
 class Reader {
  public:
   Reader(std::string_view file, std::uint32_t pageSize, std::uint32_t reserved, TableShape table)
@@ -165,21 +150,27 @@ class Reader {
         count_(static_cast<std::uint32_t>(file.size() / pageSize)),
         table_(table),
         marks_(std::size_t{count_} + 1),
-        chains_(std::size_t{count_} + 1) {
+        reach_(std::size_t{count_} + 1),
+        need_(std::size_t{count_} + 1),
+        owner_(std::size_t{count_} + 1) {
     const bool intact = file_.size() >= kHeaderSize && file_.starts_with(kMagic);
     readTrees();
     if (intact) {
       // A page that a tree's rows overflow into is no more free than the tree's own pages.
-      for (const Cell& cell : cells_)
-        if (cell.overflows) markChain(cell, kLive);
+      serveChains(false);
+      for (std::uint32_t number = 1; number <= count_; ++number)
+        if (need_[number] != 0) marks_[number] |= kLive;
       readFreelist();
-      std::ranges::fill(chains_, Chain{});
     }
     // What no tree reaches: a damaged interior page or first page would otherwise lose its leaves' rows.
+    tree_ = 0;
     for (std::uint32_t number = 1; number <= count_; ++number)
       if ((marks_[number] & (kReached | kFree)) == 0 && type(number) == kLeafTable)
         readLeaf(number, kLost, cells_);
-    settleOverflow();
+    // The table's own rows first, then those that no tree reaches, then the other tables'.
+    std::ranges::stable_sort(cells_, {}, &Cell::origin);
+    serveChains(true);
+    mendMeetings();
   }
 
   /// How many rows can be read from the trees, and how many in all.
@@ -192,30 +183,36 @@ class Reader {
     return rows;
   }
 
+  [[nodiscard]] SalvageReport report() const { return report_; }
+
   void take(const std::function<bool(SalvagedRow&&)>& take) const {
     for (const Cell& cell : cells_)
       if (cell.kept && !take(row(cell))) return;
   }
 
  private:
-  enum Mark : std::uint8_t { kReached = 1, kFree = 2, kInGroup = 4, kUsed = 8, kFollowed = 16, kLive = 32 };
-  /// Where a cell was found; an earlier place is the likelier to hold the live row.
-  enum Origin : std::uint8_t { kTable, kOtherTable, kLost };
-
-  /// How a page of a chain was reached: the row, the place that it was found in, a step from a leaf or from
-  /// a page, whether the page before could have led to a stray chain instead, how far the step went beside
-  /// that, the row's age beside a stray where the step is from a leaf, and the cell. The least is the
-  /// likeliest.
-  using Step = std::tuple<Origin, bool, bool, std::int64_t, std::int64_t, std::uint32_t>;
+  enum Mark : std::uint8_t { kReached = 1, kFree = 2, kLive = 4, kOwn = 8, kNamed = 16 };
+  /// Where a cell was found, in the order in which rows are taken.
+  enum Origin : std::uint8_t { kTable, kLost, kOtherTable };
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+  /// Of `reach_`: a page on the path being followed, and a page whose chain does not end well.
+  static constexpr std::uint32_t kOnPath = kNone;
+  static constexpr std::uint32_t kBroken = kNone - 1;
 
   struct Cell {
     std::uint32_t page;
     std::uint16_t offset;
     Origin origin;
+    /// The root of the tree that reaches it, none for a leaf that no tree reaches.
+    std::uint32_t tree = 0;
     bool overflows = false;
     bool kept = true;
+    /// Whether its chain shares pages with another row's.
+    bool shares = false;
     /// Of a record that is whole where the cell's size is not; none where the size holds.
     std::uint16_t length = 0;
+    /// Of a row whose chain takes the stray tail that its spoilt pointer used to name.
+    std::uint32_t mend = kNone;
   };
 
   /// What the bytes of a cell on a table leaf say.
@@ -231,13 +228,13 @@ class Reader {
     std::uint64_t overflowPages = 0;
   };
 
-  /// Of an overflow page: how many pages the chain has from it to its end, and which page that is.
-  struct Chain {
-    static constexpr std::uint32_t kUnknown = 0;
-    static constexpr std::uint32_t kBroken = std::numeric_limits<std::uint32_t>::max();
-    static constexpr std::uint32_t kFollowing = kBroken - 1;
-    std::uint32_t length = kUnknown;
-    std::uint32_t last = 0;
+  /// A chain that runs into another's: how many pages of its own it has before, and, once mended, the
+  /// stray chain that it goes on with.
+  struct Mend {
+    std::uint32_t cell;
+    std::uint32_t own;
+    std::uint32_t wanted;
+    std::uint32_t stray = 0;
   };
 
   /// Where the page's b-tree header starts: after the file's header on the first page.
@@ -254,6 +251,11 @@ class Reader {
 
   [[nodiscard]] std::uint32_t next(std::uint32_t overflow) const {
     return static_cast<std::uint32_t>(bigEndian(page(overflow), 0, 4));
+  }
+
+  /// Whether an overflow chain may pass the page: one of the file's, and neither a tree's nor free.
+  [[nodiscard]] bool eligible(std::uint32_t number) const {
+    return number != 0 && number <= count_ && (marks_[number] & (kReached | kFree)) == 0;
   }
 
   /// The offsets of the cells of a b-tree page, leaving out those that point outside it; none if it is not
@@ -288,12 +290,25 @@ class Reader {
       const std::vector<StoredField> fields = record(page(cell.page).substr(parsed.at, parsed.local));
       if (fields[0].bytes != "table" || fields[3].type != StoredField::kInteger) continue;
       const auto root = fields[3].integer;
+      const bool named = fields[1].bytes == table_.name;
+      // Such a table keeps its rows in a tree of another kind, which is not read.
+      if (named &&
+          (withoutRowid(fields[4].bytes) || (root >= 2 && root <= count_ &&
+                                             (type(static_cast<std::uint32_t>(root)) == kLeafIndex ||
+                                              type(static_cast<std::uint32_t>(root)) == kInteriorIndex))))
+        report_.withoutRowid = true;
       if (root < 2 || root > count_) continue;
-      walk(static_cast<std::uint32_t>(root), 0, fields[1].bytes == table_.name ? kTable : kOtherTable, table_,
-           cells_);
+      tree_ = static_cast<std::uint32_t>(root);
+      walk(tree_, 0, named ? kTable : kOtherTable, table_, cells_);
     }
-    // The table's own rows come first, wherever its tree lies among the others.
-    std::ranges::stable_sort(cells_, {}, &Cell::origin);
+  }
+
+  static bool withoutRowid(std::string_view sql) {
+    std::string upper(sql);
+    for (char& letter : upper)
+      if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    const std::size_t without = upper.rfind("WITHOUT");
+    return without != std::string::npos && upper.find("ROWID", without) != std::string::npos;
   }
 
   void walk(std::uint32_t number, int depth, Origin origin, TableShape shape, std::vector<Cell>& cells) {
@@ -310,7 +325,6 @@ class Reader {
         walk(static_cast<std::uint32_t>(bigEndian(bytes, offset, 4)), depth + 1, origin, shape, cells);
     walk(static_cast<std::uint32_t>(bigEndian(bytes, start(number) + 8, 4)), depth + 1, origin, shape, cells);
   }
-
   /// The cells of the shape, in the order of the page. Cells of a sound page never overlap; those of a
   /// crafted one could repeat one cell many times over, and only the first in the page's bytes counts.
   void readLeaf(std::uint32_t number, Origin origin, std::vector<Cell>& cells, TableShape shape) const {
@@ -348,7 +362,7 @@ class Reader {
     }
     for (std::size_t i = 0; i < offsets->size(); ++i) {
       if (leftOut[i]) continue;
-      Cell cell{number, (*offsets)[i], origin};
+      Cell cell{number, (*offsets)[i], origin, tree_};
       cell.length = lengths[i];
       cell.overflows = parse(cell).value().overflowPages > 0;
       cells.push_back(cell);
@@ -389,19 +403,8 @@ class Reader {
     return spread <= most ? spread : least;
   }
 
-  /// Marks the pages of the cell's overflow chain, if it can be read whole. Chains that meet share the rest,
-  /// which is marked once.
-  void markChain(const Cell& cell, Mark mark) {
-    const Parsed parsed = parse(cell).value();
-    if (parsed.overflowPages > count_ || chain(parsed.overflow).length != parsed.overflowPages) return;
-    for (std::uint32_t number = parsed.overflow; (marks_[number] & mark) == 0; number = next(number)) {
-      marks_[number] |= mark;
-      if (chains_[number].length == 1) break;
-    }
-  }
-
-  /// Marks the pages of the freelist, unless it does not hold together. A page that a tree reaches is not
-  /// free, whatever the list says.
+  /// Marks the pages of the freelist, unless it does not hold together. A page that a tree reaches, or
+  /// that a tree's rows overflow into, is not free, whatever the list says.
   void readFreelist() {
     const std::string_view header = file_.substr(0, kHeaderSize);
     const std::uint64_t listed = bigEndian(header, 36, 4);
@@ -442,181 +445,180 @@ class Reader {
       if ((marks_[number] & (kReached | kLive)) != 0) marks_[number] &= ~kFree;
   }
 
-  /// Follows an overflow chain once, noting for each of its pages how far it is from the end; a chain that
-  /// leaves the file, loops, or runs into a b-tree page or a free page is broken.
-  Chain chain(std::uint32_t first) {
+  /// How many pages a chain can take from this page on along the pages' pointers: pages that may hold
+  /// overflow, each once. A chain ends where its payload does, so what the last page's pointer names is no
+  /// evidence against it. However many chains pass a page, it is followed once.
+  std::uint32_t reach(std::uint32_t first) {
+    if (!eligible(first)) return 0;
     path_.clear();
-    Chain found{Chain::kBroken, 0};
+    std::uint32_t after = 0;
     for (std::uint32_t number = first;;) {
-      if (number == 0 || number > count_ || (marks_[number] & (kReached | kFree)) != 0) break;
-      const Chain held = chains_[number];
-      if (held.length == Chain::kFollowing) break;
-      if (held.length != Chain::kUnknown) {
-        found = held;
+      if (reach_[number] != 0) {
+        after = reach_[number];
         break;
       }
-      chains_[number].length = Chain::kFollowing;
+      reach_[number] = kOnPath;
       path_.push_back(number);
-      number = next(number);
-      if (number == 0) {
-        found = {0, path_.back()};
+      const std::uint32_t following = next(number);
+      if (!eligible(following)) break;
+      if (reach_[following] == kOnPath) {
+        // The pointers go round: each page of the loop reaches every page of it once.
+        const auto loop = std::ranges::find(path_, following);
+        after = static_cast<std::uint32_t>(path_.end() - loop);
+        for (auto it = loop; it != path_.end(); ++it) reach_[*it] = after;
+        path_.erase(loop, path_.end());
         break;
       }
+      number = following;
     }
-    for (auto it = path_.rbegin(); it != path_.rend(); ++it) {
-      if (found.length != Chain::kBroken) ++found.length;
-      chains_[*it] = found;
-    }
-    return path_.empty() ? found : chains_[first];
+    for (auto it = path_.rbegin(); it != path_.rend(); ++it) reach_[*it] = ++after;
+    return reach_[first];
   }
 
-  /// A page of a sound file serves one row at most. Where several cells' chains meet, all but one of them is
-  /// damaged, and the first to be read is not necessarily the sound one: at each page where chains meet, the
-  /// page is kept by the row found in the likelier place, then by the step that SQLite itself would have
-  /// taken, which is to a page just after the one before it.
-  void settleOverflow() {
-    // The last page of each chain that can be read whole, and the cell.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> overflowing;
+  /// Of a chain that is served: how many of its pages a chain served before has served too, and whose.
+  struct Served {
+    std::uint64_t shared = 0;
+    std::uint32_t partner = kNone;
+  };
+
+  /// Serves a chain that can be read whole, noting on each of its pages the most pages that a chain served
+  /// so far still takes from there, so that a chain that runs into pages served already stops where the rest
+  /// of its way is known. None once `steps` are spent.
+  std::optional<Served> serve(std::uint32_t cell, std::uint32_t first, std::uint64_t pages,
+                              std::uint64_t& steps) {
+    Served served;
+    const auto share = [&](std::uint32_t number, std::uint64_t count) {
+      if (served.shared == 0) served.partner = owner_[number];
+      served.shared += count;
+    };
+    for (std::uint32_t number = first, left = static_cast<std::uint32_t>(pages);; number = next(number)) {
+      if (steps == 0) return std::nullopt;
+      --steps;
+      if (need_[number] >= left) {
+        share(number, left);
+        return served;
+      }
+      if (need_[number] != 0)
+        share(number, 1);
+      else
+        owner_[number] = cell;
+      need_[number] = left;
+      if (--left == 0) return served;
+    }
+  }
+
+  /// Serves every chain that can be read whole along its own pointers, in the order of the cells, and, with
+  /// `keep`, keeps their rows. A page of a sound file serves one row at most, so where chains meet one of
+  /// their pointers was spoilt, and the file seldom tells which: each row is then read as its own pointers
+  /// lead, as SQLite itself reads it, so that the sound one is never lost. What pages serve twice over is
+  /// held to the size of the file, and the work to a few steps a page.
+  void serveChains(bool keep) {
+    std::ranges::fill(reach_, 0);
+    std::ranges::fill(need_, 0);
+    std::uint64_t steps = (std::uint64_t{count_} * 3) + cells_.size();
+    std::uint64_t shareable = count_;
     for (std::uint32_t i = 0; i < cells_.size(); ++i) {
       Cell& cell = cells_[i];
       if (!cell.overflows) continue;
       const Parsed parsed = parse(cell).value();
-      const Chain found = chain(parsed.overflow);
-      cell.kept = parsed.overflowPages <= count_ && found.length == parsed.overflowPages;
-      if (cell.kept) overflowing.emplace_back(found.last, i);
-    }
-    // Chains that share a page share their last page too.
-    std::ranges::sort(overflowing);
-    for (const auto& [last, cell] : overflowing) markChain(cells_[cell], kUsed);
-    std::vector<std::pair<std::size_t, std::size_t>> groups;
-    for (std::size_t from = 0, to = 0; from < overflowing.size(); from = to) {
-      while (to < overflowing.size() && overflowing[to].first == overflowing[from].first) ++to;
-      if (to - from < 2) continue;
-      groups.emplace_back(from, to);
-      for (std::size_t i = from; i < to; ++i)
-        if (const auto key = keyOf(cells_[overflowing[i].second]))
-          newest_.try_emplace(*key, std::numeric_limits<std::int64_t>::min());
-    }
-    // The newest copy of each row that contends, among all that can be read whole.
-    for (const Cell& cell : cells_) {
-      const auto key = cell.kept && !newest_.empty() ? keyOf(cell) : std::nullopt;
-      if (const auto held = key ? newest_.find(*key) : newest_.end(); held != newest_.end())
-        held->second = std::max(held->second, parse(cell).value().rowid);
-    }
-    std::vector<std::uint32_t> group;
-    for (const auto& [from, to] : groups) {
-      group.clear();
-      for (std::size_t i = from; i < to; ++i) group.push_back(overflowing[i].second);
-      settle(group);
-    }
-  }
-
-  /// How far SQLite would have gone from one page of a chain to the next: it takes the nearest free page
-  /// after, and one before only where there is none.
-  [[nodiscard]] std::int64_t distance(std::uint32_t from, std::uint32_t to) const {
-    return to > from ? std::int64_t{to} - from : std::int64_t{count_} + from - to;
-  }
-
-  /// The chains that no cell reaches, by their length and first page: where a damaged pointer used to lead.
-  void findStrays() {
-    for (std::uint32_t number = 1; number <= count_; ++number) {
-      if ((marks_[number] & (kReached | kFree | kUsed)) != 0 || chain(number).length == Chain::kBroken)
+      const bool whole = parsed.overflowPages <= count_ && reach(parsed.overflow) >= parsed.overflowPages;
+      if (!keep) {
+        if (whole) serve(i, parsed.overflow, parsed.overflowPages, steps);
         continue;
-      if (next(number) != 0) marks_[next(number)] |= kFollowed;
+      }
+      cell.kept = false;
+      if (!whole) {
+        unserved_.push_back(i);
+        continue;
+      }
+      const auto served = serve(i, parsed.overflow, parsed.overflowPages, steps);
+      if (!served || served->shared > shareable) {
+        report_.inPart = true;
+        continue;
+      }
+      shareable -= served->shared;
+      cell.kept = true;
+      if (served->shared != 0) {
+        cell.shares = true;
+        if (served->partner != kNone) cells_[served->partner].shares = true;
+      }
     }
+  }
+
+  /// Whether a page may belong to a stray chain: one that may hold overflow, which no chain served takes
+  /// and no row that is being mended holds.
+  [[nodiscard]] bool loose(std::uint32_t number) const {
+    return eligible(number) && need_[number] == 0 && (marks_[number] & kOwn) == 0;
+  }
+
+  /// How many pages the stray chain has from this page to its end, where its pointer is 0; broken if it
+  /// leaves the loose pages or goes round first.
+  std::uint32_t ended(std::uint32_t first) {
+    path_.clear();
+    std::uint32_t after = kBroken;
+    for (std::uint32_t number = first;;) {
+      if (reach_[number] != 0) {
+        after = reach_[number] == kOnPath ? kBroken : reach_[number];
+        break;
+      }
+      reach_[number] = kOnPath;
+      path_.push_back(number);
+      const std::uint32_t following = next(number);
+      if (following == 0) {
+        after = 0;
+        break;
+      }
+      if (!loose(following)) break;
+      number = following;
+    }
+    for (auto it = path_.rbegin(); it != path_.rend(); ++it)
+      reach_[*it] = after = after == kBroken ? kBroken : after + 1;
+    return reach_[first];
+  }
+
+  /// A row whose chain cannot be read whole but runs into a chain served was led there by a spoilt pointer,
+  /// and what that pointer named is often still in the file: a stray chain, which no pointer names, of just
+  /// the length that the row lacks. Where one stray alone has the length that one such row alone lacks, the
+  /// file settles it, and the row goes on with the stray after its own pages.
+  void mendMeetings() {
+    std::vector<Mend> meetings;
+    for (const std::uint32_t i : unserved_) {
+      const Parsed parsed = parse(cells_[i]).value();
+      if (parsed.overflowPages > count_) continue;
+      const auto pages = static_cast<std::uint32_t>(parsed.overflowPages);
+      const std::uint32_t bound = std::min(pages, reach(parsed.overflow));
+      std::uint32_t own = 0;
+      std::uint32_t number = parsed.overflow;
+      // Each page is walked by one such row at most: a row that runs into another's own pages is not mended.
+      while (own < bound && need_[number] == 0 && (marks_[number] & kOwn) == 0) {
+        marks_[number] |= kOwn;
+        if (++own < bound) number = next(number);
+      }
+      if (own < bound && need_[number] != 0) meetings.push_back({i, own, pages - own});
+    }
+    if (meetings.empty()) return;
+    std::fill(reach_.begin(), reach_.end(), 0);
     for (std::uint32_t number = 1; number <= count_; ++number)
-      if ((marks_[number] & (kReached | kFree | kUsed | kFollowed)) == 0 &&
-          chains_[number].length != Chain::kBroken)
-        strays_.emplace_back(chains_[number].length, number);
-    std::ranges::sort(strays_);
-    straysFound_ = true;
-  }
-
-  /// The stray chain of this length that lies nearest a page, as SQLite goes from it, if there is one.
-  [[nodiscard]] std::optional<std::uint32_t> nearestStray(std::uint32_t from, std::uint32_t length) const {
-    const auto after = std::ranges::lower_bound(strays_, std::pair(length, from));
-    std::optional<std::uint32_t> nearest;
-    if (after != strays_.end() && after->first == length) nearest = after->second;
-    if (after != strays_.begin() && std::prev(after)->first == length &&
-        (!nearest || distance(from, std::prev(after)->second) < distance(from, *nearest)))
-      nearest = std::prev(after)->second;
-    return nearest;
-  }
-
-  /// Which of the cells whose chains end on one page keeps them all. Where two chains meet, the pointer of
-  /// one of them was damaged, and what it led to is often still there as a stray chain of the length that
-  /// follows: the row kept is the one whose own step onto the page is the likelier beside its step onto the
-  /// stray, or, failing strays, the one whose step SQLite would have taken. Cells that step alike from one
-  /// leaf onto a chain beside such a stray are told apart by their age: SQLite gave the older row, which has
-  /// the lower rowid, the chain that it made first, which lies before the other.
-  void settle(const std::vector<std::uint32_t>& all) {
-    // Only the newest copies of a row, by its first field, contend for pages, as the caller keeps only those:
-    // an older copy on a page that is free again names pages that SQLite has since given to other rows, the
-    // row's own newer copy among them.
-    std::vector<std::uint32_t> group;
-    for (const std::uint32_t cell : all) {
-      const auto key = keyOf(cells_[cell]);
-      if (!key || parse(cells_[cell]).value().rowid == newest_.at(*key)) group.push_back(cell);
+      if (loose(number) && loose(next(number))) marks_[next(number)] |= kNamed;
+    // By their length, then their first page.
+    using Stray = std::pair<std::uint32_t, std::uint32_t>;
+    std::vector<Stray> strays;
+    for (std::uint32_t number = 1; number <= count_; ++number)
+      if (loose(number) && (marks_[number] & kNamed) == 0 && ended(number) != kBroken)
+        strays.emplace_back(reach_[number], number);
+    std::ranges::sort(strays);
+    std::ranges::sort(meetings, {}, &Mend::wanted);
+    for (std::size_t from = 0, to = 0; from < meetings.size(); from = to) {
+      const std::uint32_t wanted = meetings[from].wanted;
+      while (to < meetings.size() && meetings[to].wanted == wanted) ++to;
+      const auto fits = std::ranges::equal_range(strays, wanted, {}, &Stray::first);
+      if (to - from != 1 || fits.size() != 1) continue;
+      Mend mend = meetings[from];
+      mend.stray = fits.front().second;
+      cells_[mend.cell].kept = true;
+      cells_[mend.cell].mend = static_cast<std::uint32_t>(mends_.size());
+      mends_.push_back(mend);
     }
-    const auto keep = [&](std::uint32_t winner) {
-      for (const std::uint32_t cell : all) cells_[cell].kept = cell == winner;
-    };
-    if (group.empty()) return keep(std::numeric_limits<std::uint32_t>::max());
-    if (group.size() == 1) return keep(group.front());
-    if (!straysFound_) findStrays();
-    const auto step = [&](std::uint32_t cell, bool fromLeaf, std::uint32_t from, std::uint32_t to) {
-      const auto stray = nearestStray(from, chains_[to].length);
-      if (fromLeaf) {
-        const std::int64_t rowid = parse(cells_[cell]).value().rowid;
-        // The row that is the likelier to own a chain after the stray is the younger.
-        const std::int64_t age = stray && to > *stray ? ~rowid : rowid;
-        return Step{cells_[cell].origin, true, false, distance(from, to), stray ? age : 0, cell};
-      }
-      return Step{cells_[cell].origin,
-                  false,
-                  stray.has_value(),
-                  distance(from, to) - (stray ? distance(from, *stray) : 0),
-                  0,
-                  cell};
-    };
-    if (best_.empty()) best_.resize(std::size_t{count_} + 1);
-    std::vector<std::uint32_t> pages;
-    for (const std::uint32_t cell : group) {
-      const std::uint32_t first = parse(cells_[cell]).value().overflow;
-      for (std::uint32_t number = first; (marks_[number] & kInGroup) == 0;) {
-        marks_[number] |= kInGroup;
-        best_[number].reset();
-        pages.push_back(number);
-        if (chains_[number].length == 1) break;
-        number = next(number);
-      }
-    }
-    const auto consider = [&](std::uint32_t number, Step candidate) {
-      if (!best_[number] || candidate < *best_[number]) best_[number] = candidate;
-    };
-    for (const std::uint32_t cell : group) {
-      const std::uint32_t first = parse(cells_[cell]).value().overflow;
-      consider(first, step(cell, true, cells_[cell].page, first));
-    }
-    // From the far ends of the chains towards their last page, so that every step onto a page is weighed
-    // before the page passes its own on.
-    std::ranges::sort(pages, std::greater<>(), [&](std::uint32_t number) { return chains_[number].length; });
-    std::uint32_t winner = 0;
-    for (const std::uint32_t number : pages) {
-      const std::uint32_t cell = std::get<5>(*best_[number]);
-      if (chains_[number].length == 1)
-        winner = cell;
-      else
-        consider(next(number), step(cell, false, number, next(number)));
-    }
-    for (const std::uint32_t number : pages) marks_[number] &= ~kInGroup;
-    keep(winner);
-  }
-
-  /// The first field of the cell's record, where it lies whole on the leaf.
-  [[nodiscard]] std::optional<std::string_view> keyOf(const Cell& cell) const {
-    const Parsed parsed = parse(cell).value();
-    return firstField(page(cell.page).substr(parsed.at, parsed.local));
   }
 
   [[nodiscard]] SalvagedRow row(const Cell& cell) const {
@@ -624,10 +626,16 @@ class Reader {
     const std::string_view bytes = page(cell.page);
     SalvagedRow row;
     row.rowid = parsed.rowid;
+    row.source = static_cast<SalvagedRow::Source>(cell.origin);
+    row.tree = cell.tree;
+    row.sharesPages = cell.shares;
     row.pages.push_back(cell.page);
     std::string payload(bytes.substr(parsed.at, parsed.local));
     payload.reserve(parsed.size);
-    for (std::uint32_t number = parsed.overflow; payload.size() < parsed.size; number = next(number)) {
+    const std::uint32_t own = cell.mend == kNone ? kNone : mends_[cell.mend].own;
+    std::uint32_t number = parsed.overflow;
+    for (std::uint32_t taken = 0; payload.size() < parsed.size; ++taken, number = next(number)) {
+      if (taken == own) number = mends_[cell.mend].stray;
       row.pages.push_back(number);
       payload += page(number).substr(4, std::min<std::uint64_t>(parsed.size - payload.size(), usable_ - 4));
     }
@@ -641,21 +649,26 @@ class Reader {
   std::uint32_t count_;
   TableShape table_;
   std::vector<std::uint8_t> marks_;
-  std::vector<Chain> chains_;
+  /// Of each page: what `reach` found, then what `ended` found.
+  std::vector<std::uint32_t> reach_;
+  /// Of each page: the most pages that a chain served still takes from there, and the first cell served it.
+  std::vector<std::uint32_t> need_;
+  std::vector<std::uint32_t> owner_;
   std::vector<Cell> cells_;
-  /// Scratch for `chain` and `settle`.
+  /// The root of the tree being read.
+  std::uint32_t tree_ = 0;
+  /// The cells whose chains cannot be read whole.
+  std::vector<std::uint32_t> unserved_;
+  std::vector<Mend> mends_;
+  /// Scratch for `reach` and `ended`.
   std::vector<std::uint32_t> path_;
-  std::vector<std::optional<Step>> best_;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> strays_;
-  bool straysFound_ = false;
-  /// Of each first field of a row whose chain meets another's, the highest rowid among the rows that can be
-  /// read whole.
-  std::unordered_map<std::string_view, std::int64_t> newest_;
+  SalvageReport report_;
 };
 
 }  // namespace
 
-void salvageRows(std::string_view file, TableShape table, const std::function<bool(SalvagedRow&&)>& take) {
+SalvageReport salvageRows(std::string_view file, TableShape table,
+                          const std::function<bool(SalvagedRow&&)>& take) {
   std::uint32_t pageSize = 0;
   std::uint32_t reserved = 0;
   std::optional<Reader> best;
@@ -684,6 +697,7 @@ void salvageRows(std::string_view file, TableShape table, const std::function<bo
     for (std::uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) consider(size, 0);
   }
   best->take(take);
+  return best->report();
 }
 
 std::vector<SalvagedRow> salvageRows(std::string_view file, TableShape table) {

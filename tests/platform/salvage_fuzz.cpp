@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <new>
 #include <random>
 #include <set>
@@ -107,15 +108,20 @@ TEST(SalvageFuzz, AnyDamageKeepsTheRowsOnTheUntouchedPages) {
     const Damaged damaged = damage(sound, random);
     SCOPED_TRACE("round " + std::to_string(round));
     const std::vector<SalvagedRow> found = platform::salvageRows(damaged.bytes, {"entries", 3});
-    // What is taken comes from bytes of the file that no other row takes too.
+    // What is taken comes from bytes of the file that no other row takes too, but where chains meet, and
+    // those give no more than the file again.
     std::size_t taken = 0;
-    std::set<std::uint32_t> overflow;
+    std::map<std::uint32_t, const SalvagedRow*> overflow;
     for (const SalvagedRow& row : found) {
       for (const auto& field : row.fields) taken += field.bytes.size();
-      for (std::size_t i = 1; i < row.pages.size(); ++i)
-        EXPECT_TRUE(overflow.insert(row.pages[i]).second) << "page " << row.pages[i] << " serves two rows";
+      for (std::size_t i = 1; i < row.pages.size(); ++i) {
+        const auto [page, first] = overflow.emplace(row.pages[i], &row);
+        if (!first) {
+          EXPECT_TRUE(row.sharesPages && page->second->sharesPages) << "page " << row.pages[i];
+        }
+      }
     }
-    EXPECT_LE(taken, damaged.bytes.size());
+    EXPECT_LE(taken, 2 * damaged.bytes.size());
     for (const SalvagedRow& row : rows) {
       if (std::ranges::any_of(row.pages, [&](std::uint32_t page) { return damaged.touched.contains(page); }))
         continue;
@@ -212,24 +218,47 @@ std::string craft(int shape, std::uint32_t pageSize, std::size_t size, std::mt19
   const auto cell = [&](std::uint64_t payload, const std::string& local) {
     return Crafted::varint(payload) + Crafted::varint(rowid++) + local;
   };
+  // Overflow pages from `first` on, whose last names the first where the chain is broken.
+  const auto chain = [&](std::uint32_t first, std::uint32_t length, bool broken) {
+    for (std::uint32_t page = 0; page < length; ++page) {
+      std::string overflow(pageSize, 'y');
+      Crafted::setNumber(overflow, 0, page + 1 < length ? first + page + 1 : (broken ? first : 0));
+      crafted.add(overflow);
+    }
+  };
   switch (shape) {
-    case 0: {
-      // Many cells that name one overflow chain, whose end is broken or sound.
+    case 0:
+    case 6: {
+      // Many cells that name one overflow chain, whose end is broken or sound; or many entries, each with a
+      // key of its own, whose values all overflow into one chain: read along their own pointers, each would
+      // give all of it.
       const auto length = static_cast<std::uint32_t>(size / pageSize / 2);
       const std::uint32_t leaves = length;
       const std::uint32_t first = crafted.next() + leaves;
       const std::uint64_t payload = crafted.least() + (length * (crafted.usable() - 4ULL));
       std::string pointer(4, '\0');
       Crafted::setNumber(pointer, 0, first);
-      for (std::uint32_t page = 0; page < leaves; ++page)
-        crafted.add(crafted.leaf(
-            std::vector(pageSize / 100, cell(payload, std::string(crafted.least(), 'x') + pointer))));
-      const bool broken = crafted.roll(2) == 0;
-      for (std::uint32_t page = 0; page < length; ++page) {
-        std::string overflow(pageSize, 'y');
-        Crafted::setNumber(overflow, 0, page + 1 < length ? first + page + 1 : (broken ? first : 0));
-        crafted.add(overflow);
+      for (std::uint32_t page = 0; page < leaves; ++page) {
+        if (shape == 0) {
+          crafted.add(crafted.leaf(
+              std::vector(pageSize / 100, cell(payload, std::string(crafted.least(), 'x') + pointer))));
+          continue;
+        }
+        std::vector<std::string> cells;
+        for (std::size_t i = 0; i < pageSize / 400; ++i) {
+          const std::string key = "k" + std::to_string(rowid);
+          // The header: its size, a text key, the kind "string", and a blob as long as the rest.
+          std::string blob(3, '\0');
+          for (int pass = 0; pass < 2; ++pass)
+            blob = Crafted::varint(12 + (2 * (payload - 9 - key.size() - blob.size())));
+          std::string local{static_cast<char>(3 + blob.size()), static_cast<char>(13 + (2 * key.size())), 25};
+          local += blob + key + "string";
+          local += std::string(crafted.least() - local.size(), 'v') + pointer;
+          cells.push_back(cell(payload, local));
+        }
+        crafted.add(crafted.leaf(cells));
       }
+      chain(first, length, shape == 0 && crafted.roll(2) == 0);
       return crafted.file();
     }
     case 1:
@@ -381,7 +410,7 @@ Cost startOn(const TestDevice& device, const std::string& bytes) {
 }
 
 TEST(SalvageFuzz, CraftedFilesCostTimeAndMemoryInProportionToTheirSize) {
-  constexpr int kRounds = 60;
+  constexpr int kRounds = 70;
   const TestDevice device;
   // The dearest of sound stores to salvage, by the byte: all small values, as many as are kept at most.
   Store::Values many;
@@ -398,7 +427,7 @@ TEST(SalvageFuzz, CraftedFilesCostTimeAndMemoryInProportionToTheirSize) {
 
   std::mt19937 random(11);
   for (int round = 0; round < kRounds && !HasFailure(); ++round) {
-    const int shape = round % 6;
+    const int shape = round % 7;
     const std::uint32_t pageSize = 512U << (random() % 8);
     const std::size_t size = std::max<std::size_t>(4 * pageSize, (1 << 20) + (random() % (1 << 20)));
     std::string bytes = craft(shape, pageSize, size, random);

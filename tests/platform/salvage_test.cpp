@@ -15,6 +15,7 @@
 #include "platform/lists.h"
 #include "support/Recovery.h"
 #include "support/TestDevice.h"
+#include "support/bytes.h"
 
 namespace {
 
@@ -44,13 +45,6 @@ Store::Values played(int round) {
   return values;
 }
 
-std::string noise(std::size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  std::string bytes(size, '\0');
-  for (char& byte : bytes) byte = static_cast<char>(random());
-  return bytes;
-}
-
 class SalvageTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -78,6 +72,22 @@ class SalvageTest : public testing::Test {
       if (std::ranges::all_of(row.pages, sound)) kept[key] = values.at(key);
     }
     return kept;
+  }
+
+  /// Every row that lies wholly on these pages is kept as it was, and a key that holds anything else is that
+  /// of a row with a page among the others: read along its own pointers, it takes what they hold now.
+  void expectSoundRowsKept(const Store::Values& kept, const std::function<bool(std::uint32_t)>& sound) const {
+    EXPECT_THAT(kept, IsSupersetOf(onPages(sound)));
+    for (const auto& [key, value] : kept) {
+      ASSERT_TRUE(values.contains(key)) << key;
+      if (value == values.at(key)) continue;
+      EXPECT_TRUE(std::ranges::any_of(rows,
+                                      [&](const SalvagedRow& row) {
+                                        return row.fields.at(0).bytes == key &&
+                                               !std::ranges::all_of(row.pages, sound);
+                                      }))
+          << key << " holds a value that it never held, though its pages are sound";
+    }
   }
 
   TestDevice device;
@@ -141,7 +151,7 @@ TEST_F(SalvageTest, ADamagedFileKeepsTheRowsOnItsSoundPagesAsSqliteRecoversThem)
       continue;
     }
     const Store::Values sound = onPages(damage.sound);
-    EXPECT_EQ(kept, sound);
+    expectSoundRowsKept(kept, damage.sound);
     // The damaged file is kept as it was, and what was kept is in the new file already.
     ASSERT_TRUE(readFile(damaged + ".damaged-1") == damage.bytes);
     EXPECT_THAT(device.logs, Contains(HasSubstr("Set aside")));
@@ -161,22 +171,14 @@ std::uint32_t pageSizeOf(const std::string& file) {
   return size == 1 ? 65536 : size;
 }
 
-std::uint32_t numberAt(const std::string& bytes, std::size_t at) {
-  std::uint32_t number = 0;
-  for (std::size_t i = at; i < at + 4; ++i) number = (number << 8) | static_cast<std::uint8_t>(bytes[i]);
-  return number;
-}
-
-void setNumberAt(std::string& bytes, std::size_t at, std::uint32_t number) {
-  for (std::size_t i = at + 4; i-- > at; number >>= 8) bytes[i] = static_cast<char>(number & 0xFF);
-}
-
 TEST_F(SalvageTest, EachKindOfDamageKeepsEveryRowThatSqliteRecoversAsItWas) {
   struct Damage {
     std::string name;
     std::string bytes;
     /// What must be kept at least, beside what SQLite recovers as it was.
     Store::Values kept;
+    /// The row whose own page or pointer is spoilt, which may hold what they lead to now.
+    std::string spoilt = {};
   };
   std::vector<Damage> damages;
   damages.push_back({"it is cut inside its sixth page", sound.substr(0, (5 * kPage) + 1000),
@@ -269,14 +271,19 @@ TEST_F(SalvageTest, EachKindOfDamageKeepsEveryRowThatSqliteRecoversAsItWas) {
                       sound.substr((copied->pages[1] - 1) * kPage, kPage));
   Store::Values others = values;
   others.erase(damaged->fields[0].bytes);
-  damages.push_back({"an overflow page holds a copy of another row's", overwritten, others});
+  damages.push_back(
+      {"an overflow page holds a copy of another row's", overwritten, others, damaged->fields[0].bytes});
 
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
     const Store::Values kept = readDamaged(damage.bytes);
     ASSERT_TRUE(std::filesystem::exists(this->damaged + ".damaged-1"));
     EXPECT_THAT(kept, IsSupersetOf(damage.kept));
-    for (const auto& [key, value] : kept) EXPECT_EQ(value, values.at(key)) << key;
+    for (const auto& [key, value] : kept) {
+      if (key != damage.spoilt) {
+        EXPECT_EQ(value, values.at(key)) << key;
+      }
+    }
     const auto recovered = recoveredBySqlite(this->damaged + ".damaged-1");
     ASSERT_TRUE(recovered.has_value());
     for (const auto& [key, value] : *recovered) {
@@ -358,7 +365,8 @@ TEST_F(SalvageTest, AFileFarLargerThanAStoreIsReadInPart) {
   EXPECT_THAT(device.logs, Contains(HasSubstr("Read only a part of")));
 }
 
-TEST_F(SalvageTest, AnOverflowPointerSpoiltToNameTheChainOfAYoungerRowOnItsLeafLeavesThatRowItsValue) {
+// Nothing in the file tells which of the two cells was spoilt: each row is read along its own pointers.
+TEST_F(SalvageTest, AnOverflowPointerSpoiltToNameTheChainOfAnotherRowOnItsLeafReadsBothAsSqliteDoes) {
   // Written at once, as a first start writes, so that the rows' chains lie in the order of the rows.
   Store::Values written;
   for (int i = 0; i < 20; ++i) written["test" + std::to_string(i)] = i;
@@ -387,10 +395,11 @@ TEST_F(SalvageTest, AnOverflowPointerSpoiltToNameTheChainOfAYoungerRowOnItsLeafL
   const Store::Values kept = readDamaged(redirected);
   Store::Values others = written;
   others.erase("personalizado0");
-  EXPECT_EQ(kept, others);
+  EXPECT_THAT(kept, IsSupersetOf(others));
+  EXPECT_THAT(device.logs, Contains(HasSubstr("personalizado0, personalizado1")));
   const auto recovered = recoveredBySqlite(damaged + ".damaged-1");
   ASSERT_TRUE(recovered.has_value());
-  EXPECT_EQ(recovered->at("personalizado1"), written.at("personalizado1"));
+  EXPECT_EQ(kept, *recovered);
 }
 
 // A leaf that was freed keeps older copies of rows, and such a copy may name the pages that SQLite has since

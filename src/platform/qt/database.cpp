@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/digits.h"
@@ -101,16 +100,44 @@ std::optional<Value> decodeRow(const std::string& kind, const std::string& text)
   return std::nullopt;
 }
 
-/// A row of a damaged file passes for one of ours by its shape: a key in UTF-8, a kind that we name, a value.
-bool isEntry(const SalvagedRow& row) {
-  if (row.fields.size() != 3) return false;
-  const StoredField& key = row.fields[0];
-  const StoredField& kind = row.fields[1];
-  const StoredField::Type value = row.fields[2].type;
-  return key.type == StoredField::kText && utf8::encode(utf8::decode(key.bytes)) == key.bytes &&
-         kind.type == StoredField::kText &&
-         std::ranges::any_of(kKinds, [&](const auto& known) { return kind.bytes == known.first; }) &&
-         (value == StoredField::kText || value == StoredField::kBlob);
+/// A field as Qt's SQLite driver hands it over.
+QVariant asRead(const StoredField& field) {
+  switch (field.type) {
+    case StoredField::kInteger: return QVariant(static_cast<qlonglong>(field.integer));
+    case StoredField::kReal: return QVariant(field.real);
+    case StoredField::kText: return QString::fromUtf8(field.bytes);
+    case StoredField::kBlob: return QByteArray::fromStdString(field.bytes);
+    default: return {};
+  }
+}
+
+bool isUtf8(const std::string& bytes) { return utf8::encode(utf8::decode(bytes)) == bytes; }
+
+/// A key or a kind as the sound read takes it, whatever type another writer gave it; none for a text or a
+/// blob that is not UTF-8.
+std::optional<std::string> textOf(const StoredField& field) {
+  if (field.type == StoredField::kText || field.type == StoredField::kBlob)
+    return isUtf8(field.bytes) ? std::optional(field.bytes) : std::nullopt;
+  return asRead(field).toString().toStdString();
+}
+
+/// A row of a damaged file passes for one of ours by its shape: three fields, of which the second names one
+/// of our kinds. Its key and kind come back.
+std::optional<std::pair<std::string, std::string>> entryOf(const SalvagedRow& row) {
+  if (row.fields.size() != 3) return std::nullopt;
+  auto key = textOf(row.fields[0]);
+  auto kind = textOf(row.fields[1]);
+  if (!key || !kind || std::ranges::none_of(kKinds, [&](const auto& known) { return *kind == known.first; }))
+    return std::nullopt;
+  return std::pair(std::move(*key), std::move(*kind));
+}
+
+/// The value of such a row, as the sound read decodes it: the bytes of a blob or of a text as they are, and
+/// any other field as Qt gives it.
+std::optional<Value> valueOf(const std::string& kind, const StoredField& value) {
+  if (value.type == StoredField::kBlob || (value.type == StoredField::kText && isUtf8(value.bytes)))
+    return decodeRow(kind, value.bytes);
+  return decodeRow(kind, asRead(value).toByteArray().toStdString());
 }
 
 /// Whether this user may not open the file at all, as opposed to a fault in it.
@@ -357,31 +384,61 @@ class Database final : public Store::Disk {
   Store::Values salvage(const QString& file) const {
     const std::string bytes = readFile(file.toStdString(), kLargestSalvage).value_or("");
     bool inPart = QFileInfo(file).size() > static_cast<qint64>(kLargestSalvage);
-    // The rowid and the value of the newest row of each key, none where that value is damaged.
-    std::unordered_map<std::string, std::pair<std::int64_t, std::optional<Value>>> newest;
-    salvageRows(bytes, {"entries", 3}, [&](SalvagedRow&& row) {
-      if (!isEntry(row)) return true;
-      auto held = newest.find(row.fields[0].bytes);
+    // Of each key, the newest row of the store's table and of its lost leaves, or, failing those, of one of
+    // the other tables; its value, none where that is damaged. Rowids of two tables are not one sequence.
+    struct Held {
+      SalvagedRow::Source source = SalvagedRow::kTable;
+      std::uint32_t tree = 0;
+      std::int64_t rowid = 0;
+      bool shares = false;
+      std::optional<Value> value;
+    };
+    const auto replaces = [](const Held& held, const SalvagedRow& row) {
+      if (row.source != SalvagedRow::kOtherTable)
+        return held.source == SalvagedRow::kOtherTable || held.rowid < row.rowid;
+      return held.source == SalvagedRow::kOtherTable && held.tree == row.tree && held.rowid < row.rowid;
+    };
+    // Ordered, so that no choice of keys can make a look-up dear.
+    std::map<std::string, Held, std::less<>> newest;
+    const SalvageReport found = salvageRows(bytes, {"entries", 3}, [&](SalvagedRow&& row) {
+      auto entry = entryOf(row);
+      if (!entry) return true;
+      auto held = newest.find(entry->first);
       if (held == newest.end()) {
         if (newest.size() == kMostSalvaged) {
           inPart = true;
           return false;
         }
-        held = newest.emplace(std::move(row.fields[0].bytes), std::pair(row.rowid, std::nullopt)).first;
-      } else if (held->second.first >= row.rowid) {
+        held = newest.emplace(std::move(entry->first), Held{}).first;
+      } else if (!replaces(held->second, row)) {
         return true;
       }
-      held->second = {row.rowid, decodeRow(row.fields[1].bytes, row.fields[2].bytes)};
+      held->second = {row.source, row.tree, row.rowid, row.sharesPages,
+                      valueOf(entry->second, row.fields[2])};
       return true;
     });
+    if (found.inPart)
+      report("Read only a part of", file + ", in which more rows share pages than a store can");
+    if (found.withoutRowid) report("Leaving out the values of", file + ", whose table is one WITHOUT ROWID");
     if (inPart) report("Read only a part of", file + ", which is far larger than any store");
     Store::Values values;
+    std::vector<std::string> shared;
     // Each goes as it is taken, so that the values are not held twice.
     for (auto held = newest.begin(); held != newest.end(); held = newest.erase(held)) {
-      if (held->second.second)
-        values[held->first] = std::move(*held->second.second);
-      else
+      if (!held->second.value) {
         report("Skipping a damaged value in", QString::fromStdString(held->first));
+        continue;
+      }
+      if (held->second.shares) shared.push_back(held->first);
+      values[held->first] = std::move(*held->second.value);
+    }
+    if (!shared.empty()) {
+      constexpr std::size_t kNamed = 10;
+      std::string named =
+          join(std::vector(shared.begin(), shared.begin() + std::min(shared.size(), kNamed)), ", ");
+      if (shared.size() > kNamed) named += " and " + std::to_string(shared.size() - kNamed) + " more";
+      report("Rows share pages, and each was read along its own pointers, in",
+             file + ": " + QString::fromStdString(named));
     }
     log("Kept " + std::to_string(values.size()) + " values that could still be read in " +
         file.toStdString());
