@@ -167,8 +167,11 @@ class Reader {
     for (std::uint32_t number = 1; number <= count_; ++number)
       if ((marks_[number] & (kReached | kFree)) == 0 && type(number) == kLeafTable)
         readLeaf(number, kLost, cells_);
-    // The table's own rows first, then those that no tree reaches, then the other tables'.
-    std::ranges::stable_sort(cells_, {}, &Cell::origin);
+    // The table's own rows first, then those that no tree reaches, newest first, as those hold older copies
+    // too, then the other tables'.
+    std::ranges::stable_sort(cells_, {}, [](const Cell& cell) {
+      return std::pair(cell.origin, cell.origin == kLost ? ~cell.rowid : std::int64_t{0});
+    });
     serveChains(true);
     mendMeetings();
   }
@@ -205,6 +208,7 @@ class Reader {
     Origin origin;
     /// The root of the tree that reaches it, none for a leaf that no tree reaches.
     std::uint32_t tree = 0;
+    std::int64_t rowid = 0;
     bool overflows = false;
     bool kept = true;
     /// Whether its chain shares pages with another row's.
@@ -364,7 +368,9 @@ class Reader {
       if (leftOut[i]) continue;
       Cell cell{number, (*offsets)[i], origin, tree_};
       cell.length = lengths[i];
-      cell.overflows = parse(cell).value().overflowPages > 0;
+      const Parsed parsed = parse(cell).value();
+      cell.overflows = parsed.overflowPages > 0;
+      cell.rowid = parsed.rowid;
       cells.push_back(cell);
     }
   }
