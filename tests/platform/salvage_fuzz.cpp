@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/salvage.h"
+#include "platform/unicode.h"
 #include "support/TestDevice.h"
 
 namespace {
@@ -462,6 +464,78 @@ TEST(SalvageFuzz, ALongListCostsAFewTimesItsFile) {
     // Beside the value that it keeps, a few times the file.
     EXPECT_LT(cost.bytes, (4 * bytes.size()) + kept);
   }
+}
+
+/// Keys of 240 bytes, all UTF-8, whose last 8 bytes are chosen so that libstdc++'s `std::hash` gives every
+/// key one value, as anyone who writes a file can choose them; or, failing `chosen`, keys like them.
+std::vector<std::string> keysOfOneHash(std::size_t count, bool chosen) {
+  // The hash takes the key 8 bytes at a time: each goes into the state through steps that can be undone,
+  // so that the last can be found that takes any state to the same one.
+  using Word = std::uint64_t;
+  constexpr Word kMultiplier = (Word{0xc6a4a793} << 32) + 0x5bd1e995;
+  constexpr std::size_t kSize = 240;
+  const auto mix = [](Word value) { return value ^ (value >> 47); };
+  const auto inverse = [](Word odd) {
+    Word inverse = odd;
+    for (int step = 0; step < 6; ++step) inverse *= 2 - (odd * inverse);
+    return inverse;
+  };
+  const Word undo = inverse(kMultiplier);
+  std::mt19937_64 random(5);
+  std::set<std::string> keys;
+  const auto step = [&](Word state, const char* bytes) {
+    Word word = 0;
+    std::memcpy(&word, bytes, 8);
+    return (state ^ (mix(word * kMultiplier) * kMultiplier)) * kMultiplier;
+  };
+  while (keys.size() < count) {
+    std::string key(kSize, 'a');
+    for (char& letter : key) letter = static_cast<char>('a' + (random() % 26));
+    Word state = 0xc70f6907 ^ (kSize * kMultiplier);
+    for (std::size_t at = 0; at + 16 < kSize; at += 8) state = step(state, key.data() + at);
+    // The letters before the last 8 bytes are UTF-8 already; those 8 are tried until they are too.
+    for (bool found = !chosen; !found;) {
+      for (std::size_t at = kSize - 16; at < kSize - 8; ++at)
+        key[at] = static_cast<char>('a' + (random() % 26));
+      const Word last =
+          mix(((0x1234567890abcdef * undo) ^ step(state, key.data() + kSize - 16)) * undo) * undo;
+      std::memcpy(key.data() + kSize - 8, &last, 8);
+      const std::string_view chosenBytes = std::string_view(key).substr(kSize - 8);
+      found = chosenBytes.find('\0') == std::string_view::npos &&
+              utf8::encode(utf8::decode(chosenBytes)) == chosenBytes;
+    }
+    keys.insert(key);
+  }
+  return {keys.begin(), keys.end()};
+}
+
+// A store can hold keys that anyone chose: the salvage keeps them in no container that such keys can slow.
+TEST(SalvageFuzz, KeysChosenToShareAHashCostWhatOthersCost) {
+  const TestDevice device;
+  std::vector<double> seconds;
+  for (const bool chosen : {true, false}) {
+    const std::vector<std::string> keys = keysOfOneHash(20000, chosen);
+    if (chosen) {
+      std::set<std::size_t> hashes;
+      for (const std::string& key : keys) hashes.insert(std::hash<std::string>{}(key));
+      ASSERT_EQ(hashes.size(), 1) << "the standard library hashes another way now: choose the keys anew";
+    }
+    Store::Values values;
+    for (const std::string& key : keys) values[key] = 1;
+    const std::string store = device.folder() + "/keys.db";
+    std::filesystem::remove(store);
+    ASSERT_TRUE(platform::openDatabase(store)->write(values));
+    std::string bytes = platform::readFile(store).value();
+    bytes.replace(5 * kPage, kPage, std::string(kPage, 'x'));
+    double least = 1e9;
+    for (int run = 0; run < 2; ++run) {
+      const Cost cost = startOn(device, bytes);
+      EXPECT_GT(cost.values.size(), 19000);
+      least = std::min(least, cost.secondsPerMegabyte);
+    }
+    seconds.push_back(least);
+  }
+  EXPECT_LT(seconds[0], 3 * seconds[1]);
 }
 
 }  // namespace
