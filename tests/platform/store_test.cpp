@@ -1,6 +1,10 @@
 #include "platform/store.h"
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,11 +17,13 @@
 #include "platform/files.h"
 #include "platform/unicode.h"
 #include "support/FullDisk.h"
+#include "support/Promptly.h"
 #include "support/TestDevice.h"
 #include "support/Unprivileged.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using platform::readFile;
 using platform::Store;
 using platform::store;
@@ -163,6 +169,80 @@ TEST_F(StoreTest, TwoCopiesKeepEachOthersChanges) {
   }
   EXPECT_EQ(onDisk(), (Store::Values{{"mine", 2}, {"theirs", 2}}));
   EXPECT_THAT(device.logs, IsEmpty());
+}
+
+/// Each thing in a folder: its kind, and what a file holds or where a link leads.
+std::map<std::string, std::string> contentsOf(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const fs::file_type type = entry.symlink_status().type();
+    std::string& held = contents[entry.path().filename()] = std::to_string(static_cast<int>(type)) + ' ';
+    if (type == fs::file_type::symlink) held += fs::read_symlink(entry.path()).string();
+    if (type == fs::file_type::regular) held += readFile(entry.path()).value();
+  }
+  return contents;
+}
+
+// Anything but a regular file under one of the store's names, which anyone may have put there: a FIFO would
+// hold the start for good, and a device would never end. It is never opened, and nothing is saved over it.
+TEST_F(StoreTest, WhatIsNoFileUnderAnyOfTheStoresNamesIsLeftAsItIs) {
+  store().set("kept", 1);
+  store().commit();
+  const std::string sound = readFile(file).value();
+  int socket = -1;
+  // Each returns whether it could make the thing.
+  const std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> kinds{
+      {"a FIFO", [](const std::string& path) { return mkfifo(path.c_str(), 0666) == 0; }},
+      {"a folder", [](const std::string& path) { return fs::create_directory(path); }},
+      {"a socket",
+       [&](const std::string& path) {
+         sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+         path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+         socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         return bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+       }},
+      {"the device that /dev/zero is",
+       [](const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; }},
+      {"a link to /dev/zero",
+       [](const std::string& path) { return symlink("/dev/zero", path.c_str()) == 0; }},
+      {"a link to nothing", [](const std::string& path) { return symlink("nowhere", path.c_str()) == 0; }},
+  };
+  // The thing's name, and what lies beside it.
+  const std::vector<std::pair<std::string, std::map<std::string, std::string>>> places{
+      {"store.db", {}},
+      {"store.db-journal", {{"store.db", sound}}},
+      {"store.db-wal", {{"store.db", sound}}},
+      {"store.db-shm", {{"store.db", sound}}},
+      {"store.db.salvaging", {{"store.db.damaged-1", sound}}},
+      {"store.db.damaged-1", {{"store.db.salvaging", "1 1\n"}}},
+  };
+  int made = 0;
+  for (const auto& [kind, make] : kinds) {
+    for (const auto& [name, beside] : places) {
+      SCOPED_TRACE(name + " is " + kind);
+      const fs::path folder = device.folder() + "/" + std::to_string(++made);
+      fs::create_directory(folder);
+      for (const auto& [other, bytes] : beside) std::ofstream(folder / other, std::ios::binary) << bytes;
+      if (!make(folder / name)) {
+        EXPECT_EQ(kind, "the device that /dev/zero is") << "cannot be made";
+        continue;
+      }
+      const auto before = contentsOf(folder);
+      device.logs.clear();
+      const auto [read, wrote] = promptly([&] {
+        const auto disk = platform::openDatabase(folder / "store.db");
+        Store::Values values = disk->read();
+        return std::pair(values, disk->write({{"new", 1}}));
+      });
+      close(std::exchange(socket, -1));
+      EXPECT_THAT(read, IsEmpty());
+      EXPECT_FALSE(wrote);
+      EXPECT_THAT(device.logs, Contains(HasSubstr("Starting on the defaults and leaving " +
+                                                  (folder / name).string() + ":")));
+      EXPECT_THAT(device.logs, Contains(HasSubstr("Cannot save to")));
+      EXPECT_EQ(contentsOf(folder), before);
+    }
+  }
 }
 
 TEST_F(StoreTest, BeingKilledLeavesWholeCommits) {

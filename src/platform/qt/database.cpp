@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -35,6 +34,12 @@ constexpr std::size_t kLargestSalvage = std::size_t{64} << 20;
 constexpr std::size_t kMostSalvaged = 20000;
 /// The starts that take up the salvage of one file: a file that stops every one of them is given up.
 constexpr int kSalvageTries = 3;
+/// What SQLite opens beside a store, if it is there.
+const std::array<QString, 3> kJournals{"-journal", "-wal", "-shm"};
+
+std::array<QString, 4> withJournals(const QString& file) {
+  return {file, file + kJournals[0], file + kJournals[1], file + kJournals[2]};
+}
 
 // A row holds its value as text that a person can read, beside the name of its kind.
 
@@ -140,11 +145,21 @@ std::optional<Value> valueOf(const std::string& kind, const StoredField& value) 
   return decodeRow(kind, asRead(value).toByteArray().toStdString());
 }
 
+Entry entryAt(const QString& path) { return platform::entryAt(path.toStdString()); }
+bool isThere(const QString& path) { return entryAt(path) != Entry::kNothing; }
+
 /// Whether this user may not open the file at all, as opposed to a fault in it.
 bool forbidden(const QString& path) {
-  const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (entryAt(path) != Entry::kFile) return false;
+  const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (file >= 0) ::close(file);
   return file < 0 && (errno == EACCES || errno == EPERM);
+}
+
+/// Why a file that was to be read could not be.
+QString unread(const QString& path) {
+  if (entryAt(path) == Entry::kOther) return "it is no file";
+  return forbidden(path) ? "this user may not read it" : "it cannot be read";
 }
 
 /// Whether the fault is in the file itself, as opposed to a lock, a permission or the disk.
@@ -171,6 +186,9 @@ class Database final : public Store::Disk {
   Store::Values read() override {
     writable_ = true;
     if (auto values = resumeSalvage()) return *values;
+    // SQLite opens them all, and a FIFO would hold it for good.
+    for (const QString& file : withJournals(path_))
+      if (entryAt(file) == Entry::kOther) return leave(file, "it is no file");
     if (!QFile::exists(path_)) return unsaved_;
     Store::Values values;
     const QSqlError error = readInto(values);
@@ -180,17 +198,14 @@ class Database final : public Store::Disk {
     sql_.close();
     // Progress that we could not see must not be replaced by what grows from the defaults.
     writable_ = false;
-    if (unopened && forbidden(path_)) {
-      report("Starting on the defaults and leaving", "this user may not read it");
-      return {};
-    }
+    if (unopened && forbidden(path_)) return leave(path_, "this user may not read it");
     if (!isDamage(error) && !unopened) return {};
     return salvageAnew();
   }
 
   bool write(const Store::Values& changes) override {
     if (!writable_) {
-      report("Cannot save to", "it could not be read");
+      report("Cannot save to", unwritten_);
       return false;
     }
     if (unsaved_.empty()) return save(changes);
@@ -213,6 +228,14 @@ class Database final : public Store::Disk {
     // This rolls back, and the next attempt finds the file as it is by then.
     sql_.close();
     return false;
+  }
+
+  /// Nothing is saved over a file that could not be read, nor, while its salvage waits, in the store's place.
+  Store::Values leave(const QString& file, const QString& why) {
+    log("Starting on the defaults and leaving " + file.toStdString() + ": " + why.toStdString());
+    writable_ = false;
+    unwritten_ = (file == path_ ? QString("it") : file) + " could not be read";
+    return {};
   }
 
   QString release() { return std::exchange(sql_, {}).connectionName(); }
@@ -290,16 +313,9 @@ class Database final : public Store::Disk {
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
   }
 
-  [[nodiscard]] std::optional<std::pair<int, int>> noted() const {
-    const QFileInfo file(notePath());
-    if (!file.exists()) return std::nullopt;
-    if (!file.isFile()) {
-      report("Ignoring", notePath() + ", which is no file");
-      return std::nullopt;
-    }
-    const std::optional<std::string> text = readFile(notePath().toStdString(), 64);
-    if (!text) return std::nullopt;
-    const std::vector<std::string> words = split(*text, " ");
+  /// The note's salvage; none where there is no note or it is found to be spoilt, and then removed.
+  [[nodiscard]] std::optional<std::pair<int, int>> noted(const std::string& text) const {
+    const std::vector<std::string> words = split(text, " ");
     if (words.size() == 2 && words[1].ends_with('\n')) {
       const int number = parseNumber<int>(words[0]).value_or(0);
       const int tries = parseNumber<int>(words[1].substr(0, words[1].size() - 1)).value_or(0);
@@ -312,7 +328,7 @@ class Database final : public Store::Disk {
 
   Store::Values salvageAnew() {
     int number = 1;
-    while (QFile::exists(asidePath(number)) || QFile::exists(asidePath(number) + "-journal")) ++number;
+    while (isThere(asidePath(number)) || isThere(asidePath(number) + "-journal")) ++number;
     const QString aside = asidePath(number);
     // The journal goes first: until the file follows it, the next start puts it back.
     if (note(number, 1)) {
@@ -333,19 +349,32 @@ class Database final : public Store::Disk {
 
   /// Takes up a salvage that an earlier start did not see to its end, if there is one.
   std::optional<Store::Values> resumeSalvage() {
-    const auto salvage = noted();
+    if (!isThere(notePath())) return std::nullopt;
+    const std::optional<std::string> text = readFile(notePath().toStdString(), 64);
+    if (!text) {
+      // A file in the store's place tells that the salvage is over, whatever the note said; without one, a
+      // salvage may be waiting, and a new store would end it.
+      if (isThere(path_)) {
+        report("Ignoring", notePath() + (entryAt(notePath()) == Entry::kOther ? ", which is no file"
+                                                                              : ", which cannot be read"));
+        return std::nullopt;
+      }
+      return leave(notePath(), unread(notePath()));
+    }
+    const auto salvage = noted(*text);
     if (!salvage) return std::nullopt;
     const auto [number, tries] = *salvage;
     const QString aside = asidePath(number);
-    if (!QFile::exists(aside)) {
+    if (!isThere(aside)) {
       // Stopped before the file was set aside: it is found damaged again.
-      if (!QFile::exists(path_ + "-journal")) QFile::rename(aside + "-journal", path_ + "-journal");
+      if (!isThere(path_ + "-journal")) QFile::rename(aside + "-journal", path_ + "-journal");
       QFile::remove(notePath());
       return std::nullopt;
     }
+    if (entryAt(path_) == Entry::kOther) return leave(path_, "it is no file");
     // The new file has its name once it is whole; a file under that name is read as it stands, whether the
     // note outlived the salvage or some other start left it.
-    if (QFile::exists(path_)) {
+    if (isThere(path_)) {
       QFile::remove(notePath());
       removeNewFile();
       return std::nullopt;
@@ -356,6 +385,7 @@ class Database final : public Store::Disk {
       removeNewFile();
       return std::nullopt;
     }
+    if (entryAt(aside) == Entry::kOther) return leave(aside, "it is no file");
     note(number, tries + 1);
     report("Taking up again the salvage of", aside);
     return salvageInto(number);
@@ -382,8 +412,9 @@ class Database final : public Store::Disk {
 
   /// For each key, the newest of its rows that can still be read, if its value is sound.
   Store::Values salvage(const QString& file) const {
-    const std::string bytes = readFile(file.toStdString(), kLargestSalvage).value_or("");
-    bool inPart = QFileInfo(file).size() > static_cast<qint64>(kLargestSalvage);
+    std::string bytes = readFile(file.toStdString(), kLargestSalvage + 1).value_or("");
+    bool inPart = bytes.size() > kLargestSalvage;
+    if (inPart) bytes.resize(kLargestSalvage);
     // Of each key, the newest row of the store's table and of its lost leaves, or, failing those, of one of
     // the other tables; its value, none where that is damaged. Rowids of two tables are not one sequence.
     struct Held {
@@ -448,6 +479,8 @@ class Database final : public Store::Disk {
   QString path_;
   QSqlDatabase sql_;
   bool writable_ = true;
+  /// Why nothing is saved, where it is not.
+  QString unwritten_ = "it could not be read";
   /// Values kept from a damaged file, until they reach the new one.
   Store::Values unsaved_;
   /// Until they do, the note of the salvage stays, and they go into a new file.
