@@ -3,6 +3,7 @@
 #include "platform/salvage.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "platform/lists.h"
 #include "support/Recovery.h"
 #include "support/TestDevice.h"
+#include "support/Unprivileged.h"
+#include "support/WalWriter.h"
 #include "support/bytes.h"
 
 namespace {
@@ -26,7 +29,9 @@ using platform::salvageRows;
 using platform::Store;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 constexpr std::size_t kPage = 4096;
 
@@ -474,6 +479,55 @@ TEST_F(SalvageTest, AnOlderCopyOfARowNeverWinsOverTheNewerOne) {
   bytes.replace(0, kPage, noise(kPage, 1));
   ASSERT_NE(played(2), values);
   EXPECT_EQ(readDamaged(bytes), values);
+}
+
+/// Gives the files and the folder to the user whom Unprivileged makes of root, as if that user had made them.
+void giveToUnprivileged(const std::filesystem::path& folder) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() != 0) return;
+  std::vector<std::filesystem::path> paths{folder};
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) paths.push_back(entry.path());
+  for (const auto& path : paths) ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0) << path;
+}
+
+// Another program left the store in WAL mode, with a commit in its log alone, and the file read-only to the
+// app: SQLite leaves the log as it is, and would lay its pages over the new store, which would then fail its
+// check at every start.
+TEST_F(SalvageTest, AStoreInWalModeIsSetAsideWithItsLog) {
+  const std::string other = device.folder() + "/other.db";
+  std::filesystem::copy_file(file, other);
+  std::map<std::string, std::string> texts{{"personalizado0", std::string(9000, 'z')}};
+  for (int i = 0; i < 10; ++i) texts["later" + std::to_string(i)] = std::string(2000, 'l');
+  {
+    WalWriter writer(other);
+    writer.commit(texts);
+    for (const char* end : {"", "-wal", "-shm"}) std::filesystem::copy_file(other + end, damaged + end);
+  }
+  const std::string wal = readFile(damaged + "-wal").value();
+  // A leaf whose page the log does not hold, which the check reads from the file.
+  std::vector<std::uint32_t> logged;
+  for (std::size_t frame = 32; frame + 24 + kPage <= wal.size(); frame += 24 + kPage)
+    logged.push_back(numberAt(wal, frame));
+  const auto leaf = std::ranges::find_if(
+      rows, [&](const SalvagedRow& row) { return row.pages[0] != 1 && !contains(logged, row.pages[0]); });
+  ASSERT_NE(leaf, rows.end());
+  std::string bytes = readFile(damaged).value();
+  bytes.replace((leaf->pages[0] - 1) * kPage, kPage, noise(kPage, 1));
+  std::ofstream(damaged, std::ios::binary) << bytes;
+  std::filesystem::permissions(damaged, std::filesystem::perms(0444));
+  giveToUnprivileged(device.folder());
+
+  const Unprivileged user;
+  const Store::Values kept = openDatabase(damaged)->read();
+  ASSERT_TRUE(std::filesystem::exists(damaged + ".damaged-1"));
+  EXPECT_THAT(kept, Not(IsEmpty()));
+  EXPECT_TRUE(readFile(damaged + ".damaged-1-wal") == wal);
+  // SQLite keeps the log's index there, and changes it as it reads.
+  EXPECT_TRUE(std::filesystem::exists(damaged + ".damaged-1-shm"));
+  device.logs.clear();
+  EXPECT_EQ(openDatabase(damaged)->read(), kept);
+  EXPECT_THAT(device.logs, IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(damaged + ".damaged-2"));
 }
 
 }  // namespace

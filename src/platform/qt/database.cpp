@@ -284,10 +284,10 @@ class Database final : public Store::Disk {
     return query.lastError();
   }
 
-  // A damaged file is set aside before it is read, so that a file that upsets the reader cannot upset every
-  // later start too, and what it still holds goes into a new file at once, made beside and given the old
-  // file's name once it is whole. A note, written before the one and removed after the other, lets a start
-  // that was stopped anywhere on the way be taken up by the next one, a few times at most.
+  // A damaged file is set aside with its journals before it is read, so that a file that upsets the reader
+  // cannot upset every later start too, and what it still holds goes into a new file at once, made beside and
+  // given the old file's name once it is whole. A note, written before the one and removed after the other,
+  // lets a start that was stopped anywhere on the way be taken up by the next one, a few times at most.
 
   [[nodiscard]] QString asidePath(int number) const { return path_ + ".damaged-" + QString::number(number); }
   [[nodiscard]] QString notePath() const { return path_ + ".salvaging"; }
@@ -328,16 +328,18 @@ class Database final : public Store::Disk {
 
   Store::Values salvageAnew() {
     int number = 1;
-    while (isThere(asidePath(number)) || isThere(asidePath(number) + "-journal")) ++number;
+    while (std::ranges::any_of(withJournals(asidePath(number)), isThere)) ++number;
     const QString aside = asidePath(number);
-    // The journal goes first: until the file follows it, the next start puts it back.
+    // The journals go first: until the file follows them, the next start puts them back.
     if (note(number, 1)) {
-      const bool journal = QFile::rename(path_ + "-journal", aside + "-journal");
+      std::vector<QString> moved;
+      for (const QString& journal : kJournals)
+        if (QFile::rename(path_ + journal, aside + journal)) moved.push_back(journal);
       if (QFile::rename(path_, aside)) {
         report("Set aside", aside);
         return salvageInto(number);
       }
-      if (journal) QFile::rename(aside + "-journal", path_ + "-journal");
+      for (const QString& journal : moved) QFile::rename(aside + journal, path_ + journal);
       QFile::remove(notePath());
     } else {
       report("Cannot note the salvage in", notePath());
@@ -367,7 +369,8 @@ class Database final : public Store::Disk {
     const QString aside = asidePath(number);
     if (!isThere(aside)) {
       // Stopped before the file was set aside: it is found damaged again.
-      if (!isThere(path_ + "-journal")) QFile::rename(aside + "-journal", path_ + "-journal");
+      for (const QString& journal : kJournals)
+        if (!isThere(path_ + journal)) QFile::rename(aside + journal, path_ + journal);
       QFile::remove(notePath());
       return std::nullopt;
     }
@@ -406,11 +409,12 @@ class Database final : public Store::Disk {
   }
 
   void removeNewFile() const {
-    QFile::remove(newPath() + "-journal");
-    QFile::remove(newPath());
+    for (const QString& file : withJournals(newPath())) QFile::remove(file);
   }
 
-  /// For each key, the newest of its rows that can still be read, if its value is sound.
+  /// For each key, the newest of its rows that can still be read, if its value is sound. Its write-ahead log,
+  /// if it had one, lies beside it as `file + "-wal"`, and is not read: what was committed only there is
+  /// lost.
   Store::Values salvage(const QString& file) const {
     std::string bytes = readFile(file.toStdString(), kLargestSalvage + 1).value_or("");
     bool inPart = bytes.size() > kLargestSalvage;
