@@ -2,7 +2,10 @@
 // SQLite's own recovery would.
 #include "platform/salvage.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -14,6 +17,7 @@
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/lists.h"
+#include "support/Promptly.h"
 #include "support/Recovery.h"
 #include "support/TestDevice.h"
 #include "support/Unprivileged.h"
@@ -528,6 +532,103 @@ TEST_F(SalvageTest, AStoreInWalModeIsSetAsideWithItsLog) {
   EXPECT_EQ(openDatabase(damaged)->read(), kept);
   EXPECT_THAT(device.logs, IsEmpty());
   EXPECT_FALSE(std::filesystem::exists(damaged + ".damaged-2"));
+}
+
+// A start that reads a set-aside file and cannot save what it read was not stopped by the file, and one that
+// cannot read it learnt nothing of it: neither counts as a try, and the salvage waits, with nothing in the
+// store's place, for the first start that can see it through.
+
+TEST_F(SalvageTest, AFullDiskLeavesTheSalvageWaitingForRoom) {
+  if (geteuid() != 0) GTEST_SKIP() << "a small disk of its own needs root to mount";
+  std::string bytes = sound;
+  bytes.replace(kPage, kPage, noise(kPage, 1));
+  const Store::Values kept = readDamaged(bytes);
+  ASSERT_THAT(kept, Not(IsEmpty()));
+  const std::string disk = device.folder() + "/disk";
+  const std::string store = disk + "/store.db";
+  std::filesystem::create_directory(disk);
+
+  for (const bool roomForTheNote : {true, false}) {
+    SCOPED_TRACE(roomForTheNote ? "with room for the note alone" : "with no room at all");
+    const bool mounted = promptly(
+        [&] {
+          // Seen by this thread alone, and gone with it.
+          if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+              mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0)
+            return false;
+          std::ofstream(store, std::ios::binary) << bytes;
+          const int filler = open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+          const std::string block(kPage, 'x');
+          off_t filled = 0;
+          for (ssize_t wrote = 0; (wrote = write(filler, block.data(), block.size())) > 0;) filled += wrote;
+          EXPECT_EQ(errno, ENOSPC);
+          EXPECT_EQ(ftruncate(filler, roomForTheNote ? filled - static_cast<off_t>(kPage) : filled), 0);
+          close(filler);
+
+          for (int start = 1; start <= 4; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            device.logs.clear();
+            const auto full = openDatabase(store);
+            EXPECT_EQ(full->read(), kept);
+            EXPECT_FALSE(full->write({{"new", start}}));
+            EXPECT_THAT(device.logs, Contains(HasSubstr(roomForTheNote ? "disk is full" : "Cannot save")));
+            EXPECT_THAT(device.logs, Not(Contains(HasSubstr("Giving up"))));
+            if (roomForTheNote) {
+              EXPECT_TRUE(readFile(store + ".damaged-1") == bytes);
+              EXPECT_TRUE(std::filesystem::exists(store + ".salvaging"));
+              EXPECT_FALSE(std::filesystem::exists(store));
+            } else {
+              EXPECT_TRUE(readFile(store) == bytes);
+            }
+          }
+
+          std::filesystem::remove(disk + "/filler");
+          const auto roomy = openDatabase(store);
+          EXPECT_EQ(roomy->read(), kept);
+          EXPECT_TRUE(roomy->write({{"new", 5}}));
+          Store::Values stored = kept;
+          stored["new"] = 5;
+          EXPECT_EQ(openDatabase(store)->read(), stored);
+          EXPECT_TRUE(readFile(store + ".damaged-1") == bytes);
+          EXPECT_FALSE(std::filesystem::exists(store + ".damaged-2"));
+          EXPECT_FALSE(std::filesystem::exists(store + ".salvaging"));
+          umount(disk.c_str());
+          return true;
+        },
+        std::chrono::seconds(60));
+    if (!mounted) GTEST_SKIP() << "cannot mount a small disk";
+  }
+}
+
+TEST_F(SalvageTest, ASetAsideFileThatThisUserMayNotReadWaitsForOneWhoMay) {
+  if (geteuid() != 0) GTEST_SKIP() << "another user's file needs root to make";
+  std::string bytes = sound;
+  bytes.replace(kPage, kPage, noise(kPage, 1));
+  const Store::Values kept = readDamaged(bytes);
+  // As a start that was stopped in the salvage leaves the folder.
+  std::filesystem::remove(damaged);
+  std::ofstream(damaged + ".salvaging") << "1 1\n";
+  std::filesystem::permissions(damaged + ".damaged-1", std::filesystem::perms::none);
+  std::filesystem::permissions(device.folder(), std::filesystem::perms::all);
+  {
+    const Unprivileged user;
+    for (int start = 1; start <= 4; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      device.logs.clear();
+      const auto unread = openDatabase(damaged);
+      EXPECT_THAT(unread->read(), IsEmpty());
+      EXPECT_FALSE(unread->write({{"new", start}}));
+      EXPECT_THAT(device.logs,
+                  Contains(HasSubstr("leaving " + damaged + ".damaged-1: this user may not read it")));
+      EXPECT_THAT(device.logs, Contains(HasSubstr("Cannot save")));
+      EXPECT_THAT(device.logs, Not(Contains(HasSubstr("Kept"))));
+      EXPECT_TRUE(readFile(damaged + ".salvaging") == "1 1\n");
+      EXPECT_FALSE(std::filesystem::exists(damaged));
+    }
+  }
+  EXPECT_EQ(openDatabase(damaged)->read(), kept);
+  EXPECT_FALSE(std::filesystem::exists(damaged + ".salvaging"));
+  EXPECT_TRUE(readFile(damaged + ".damaged-1") == bytes);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <QFile>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -287,7 +286,9 @@ class Database final : public Store::Disk {
   // A damaged file is set aside with its journals before it is read, so that a file that upsets the reader
   // cannot upset every later start too, and what it still holds goes into a new file at once, made beside and
   // given the old file's name once it is whole. A note, written before the one and removed after the other,
-  // lets a start that was stopped anywhere on the way be taken up by the next one, a few times at most.
+  // lets a start that was stopped anywhere on the way be taken up by the next one, a few times at most. A
+  // start that is not stopped but cannot read the set-aside file, or cannot save what it read, leaves the
+  // salvage to the next one and counts for nothing: only a file that stops its reader is given up.
 
   [[nodiscard]] QString asidePath(int number) const { return path_ + ".damaged-" + QString::number(number); }
   [[nodiscard]] QString notePath() const { return path_ + ".salvaging"; }
@@ -306,11 +307,12 @@ class Database final : public Store::Disk {
     return error;
   }
 
-  /// Which set-aside file is being salvaged, and by how many starts so far.
+  /// Which set-aside file is being salvaged, and how many starts were stopped in it so far. A count is
+  /// rewritten in place, as a full disk may have no room for a new note.
   bool note(int number, int tries) const {
-    QSaveFile file(notePath());
-    const QByteArray text = QByteArray::number(number) + ' ' + QByteArray::number(tries) + '\n';
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    const std::string text = std::to_string(number) + ' ' + std::to_string(tries) + '\n';
+    const std::string note = notePath().toStdString();
+    return overwriteFile(note, text) || writeFile(note, text);
   }
 
   /// The note's salvage; none where there is no note or it is found to be spoilt, and then removed.
@@ -318,8 +320,8 @@ class Database final : public Store::Disk {
     const std::vector<std::string> words = split(text, " ");
     if (words.size() == 2 && words[1].ends_with('\n')) {
       const int number = parseNumber<int>(words[0]).value_or(0);
-      const int tries = parseNumber<int>(words[1].substr(0, words[1].size() - 1)).value_or(0);
-      if (number > 0 && tries > 0) return std::pair(number, tries);
+      const int tries = parseNumber<int>(words[1].substr(0, words[1].size() - 1)).value_or(-1);
+      if (number > 0 && tries >= 0) return std::pair(number, tries);
     }
     report("Ignoring", notePath());
     QFile::remove(notePath());
@@ -337,7 +339,7 @@ class Database final : public Store::Disk {
         if (QFile::rename(path_ + journal, aside + journal)) moved.push_back(journal);
       if (QFile::rename(path_, aside)) {
         report("Set aside", aside);
-        return salvageInto(number);
+        return salvageInto(number, 0);
       }
       for (const QString& journal : moved) QFile::rename(aside + journal, path_ + journal);
       QFile::remove(notePath());
@@ -345,7 +347,8 @@ class Database final : public Store::Disk {
       report("Cannot note the salvage in", notePath());
     }
     // Where the file cannot be set aside, nothing is written over it.
-    unsaved_ = salvage(path_);
+    unwritten_ = "it could not be set aside";
+    unsaved_ = salvage(path_).value_or(Store::Values());
     return unsaved_;
   }
 
@@ -388,35 +391,51 @@ class Database final : public Store::Disk {
       removeNewFile();
       return std::nullopt;
     }
-    if (entryAt(aside) == Entry::kOther) return leave(aside, "it is no file");
-    note(number, tries + 1);
+    if (entryAt(aside) == Entry::kOther || forbidden(aside)) return leave(aside, unread(aside));
+    // Counted before the file is read, which is what a file may stop, and taken back where this start gets
+    // through the reading and still cannot finish.
+    if (!note(number, tries + 1)) {
+      report("Cannot note the salvage in", notePath());
+      return leave(aside, "its salvage cannot be counted");
+    }
     report("Taking up again the salvage of", aside);
-    return salvageInto(number);
+    return salvageInto(number, tries);
   }
 
-  Store::Values salvageInto(int number) {
-    Store::Values values = salvage(asidePath(number));
+  /// `tries` are the starts that were stopped in it before this one.
+  Store::Values salvageInto(int number, int tries) {
+    const QString aside = asidePath(number);
+    std::optional<Store::Values> values = salvage(aside);
+    if (!values) {
+      note(number, tries);
+      return leave(aside, unread(aside));
+    }
     salvaging_ = true;
     writable_ = true;
-    if (values.empty()) {
+    if (values->empty()) {
       salvaging_ = false;
       QFile::remove(notePath());
       return {};
     }
     // What cannot be written now is tried again with the next changes, still into a new file.
-    if (!save(values)) unsaved_ = values;
-    return values;
+    if (!save(*values)) {
+      unsaved_ = *values;
+      note(number, tries);
+    }
+    return *std::move(values);
   }
 
   void removeNewFile() const {
     for (const QString& file : withJournals(newPath())) QFile::remove(file);
   }
 
-  /// For each key, the newest of its rows that can still be read, if its value is sound. Its write-ahead log,
-  /// if it had one, lies beside it as `file + "-wal"`, and is not read: what was committed only there is
-  /// lost.
-  Store::Values salvage(const QString& file) const {
-    std::string bytes = readFile(file.toStdString(), kLargestSalvage + 1).value_or("");
+  /// For each key, the newest of its rows that can still be read, if its value is sound; none if the file
+  /// cannot be read at all. Its write-ahead log, if it had one, lies beside it as `file + "-wal"`, and is not
+  /// read: what was committed only there is lost.
+  std::optional<Store::Values> salvage(const QString& file) const {
+    std::optional<std::string> contents = readFile(file.toStdString(), kLargestSalvage + 1);
+    if (!contents) return std::nullopt;
+    std::string bytes = *std::move(contents);
     bool inPart = bytes.size() > kLargestSalvage;
     if (inPart) bytes.resize(kLargestSalvage);
     // Of each key, the newest row of the store's table and of its lost leaves, or, failing those, of one of
