@@ -524,7 +524,8 @@ TEST_F(SalvageTest, AStoreInWalModeIsSetAsideWithItsLog) {
   const Unprivileged user;
   const Store::Values kept = openDatabase(damaged)->read();
   ASSERT_TRUE(std::filesystem::exists(damaged + ".damaged-1"));
-  EXPECT_THAT(kept, Not(IsEmpty()));
+  // What was committed only to the log is kept, as SQLite reads it.
+  for (const auto& [key, text] : texts) EXPECT_EQ(kept.at(key), Store::Value(text)) << key;
   EXPECT_TRUE(readFile(damaged + ".damaged-1-wal") == wal);
   // SQLite keeps the log's index there, and changes it as it reads.
   EXPECT_TRUE(std::filesystem::exists(damaged + ".damaged-1-shm"));

@@ -21,6 +21,7 @@
 #include "platform/log.h"
 #include "platform/salvage.h"
 #include "platform/unicode.h"
+#include "platform/wal.h"
 
 namespace platform {
 namespace {
@@ -430,13 +431,16 @@ class Database final : public Store::Disk {
   }
 
   /// For each key, the newest of its rows that can still be read, if its value is sound; none if the file
-  /// cannot be read at all. Its write-ahead log, if it had one, lies beside it as `file + "-wal"`, and is not
-  /// read: what was committed only there is lost.
+  /// cannot be read at all. The pages that another program committed only to the file's write-ahead log,
+  /// beside it as `file + "-wal"`, are the newest copies of theirs, as SQLite reads them.
   std::optional<Store::Values> salvage(const QString& file) const {
     std::optional<std::string> contents = readFile(file.toStdString(), kLargestSalvage + 1);
     if (!contents) return std::nullopt;
     std::string bytes = *std::move(contents);
     bool inPart = bytes.size() > kLargestSalvage;
+    if (const auto wal = readFile(file.toStdString() + "-wal", kLargestSalvage); wal && !inPart)
+      bytes = withCommittedWal(std::move(bytes), *wal);
+    inPart = inPart || bytes.size() > kLargestSalvage;
     if (inPart) bytes.resize(kLargestSalvage);
     // Of each key, the newest row of the store's table and of its lost leaves, or, failing those, of one of
     // the other tables; its value, none where that is damaged. Rowids of two tables are not one sequence.
