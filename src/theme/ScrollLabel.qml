@@ -73,15 +73,25 @@ FittedText {
                         onInViewChanged: layOut()
                         onPendingChanged: layOut()
 
-                        Text {
-                            id: pieza
+                        // The software renderer would cut the faint edges of the letters at the ends of each
+                        // piece, which the whole text keeps: there the piece's letters are drawn for it.
+                        Letters {
+                            id: letras
                             parent: trozo.inView ? trozo : null
-                            width: glyphs.width
-                            color: glyphs.color
-                            font: glyphs.font
-                            wrapMode: glyphs.wrapMode
-                            horizontalAlignment: glyphs.horizontalAlignment
-                            textFormat: Text.RichText
+                            width: pieza.width
+                            height: pieza.height
+                            text: pieza
+
+                            Text {
+                                id: pieza
+                                visible: !letras.draws
+                                width: glyphs.width
+                                color: glyphs.color
+                                font: glyphs.font
+                                wrapMode: glyphs.wrapMode
+                                horizontalAlignment: glyphs.horizontalAlignment
+                                textFormat: Text.RichText
+                            }
                         }
                     }
                 }

@@ -110,16 +110,17 @@ TEST_F(Launch, ANewUserAnswersOnceAndIsNeverAskedAgain) {
   EXPECT_EQ(driver.currentScreen(), Datos_Globales::SCENE_LEVELMAP);
 }
 
-// The terms are shown in pieces, so that only those in view are drawn, and must read as the whole text does.
-// Only the two ends are compared: how far a flick goes hangs on the real clock.
+// The terms are shown in pieces, so that only those in view are drawn, and must look as the whole text does
+// to the last pixel: the faint edges of the letters at the ends of a piece are lost only at some window
+// sizes. Only the two ends are compared: how far a flick goes hangs on the real clock.
 TEST_F(Launch, TheTermsLookTheSameInPiecesAsWholeAtBothEnds) {
-  for (const WindowSize size : {kWindowSizes[0], kWindowSizes[5]}) {
+  for (const WindowSize size : kWindowSizes) {
     driver.resize(size);
     passIntro();
     const Widget terms = driver.get("txt_agreement");
     std::vector<Vec2> grid;
-    for (float y = terms.y; y < terms.y + terms.h; y += 2)
-      for (float x = terms.x; x < terms.x + terms.w; x += 2) grid.push_back({x, y});
+    for (float y = terms.y; y < terms.y + terms.h; ++y)
+      for (float x = terms.x; x < terms.x + terms.w; ++x) grid.push_back({x, y});
     const Vec2 third{0, terms.h / 3};
     const auto ends = [&] {
       std::vector<std::vector<Color>> seen{driver.pixels(grid)};

@@ -20,6 +20,7 @@
 #include "platform/qt/items/Box.h"
 #include "platform/qt/items/DrawingPad.h"
 #include "platform/qt/items/FittedText.h"
+#include "platform/qt/items/Letters.h"
 #include "platform/qt/items/Picture.h"
 #include "platform/qt/items/TypedText.h"
 #include "platform/qt/resources.h"
@@ -40,6 +41,7 @@ void registerItems() {
     qmlRegisterType<Tappable>(module, 1, 0, "Tappable");
     qmlRegisterType<FittedText>(module, 1, 0, "FittedText");
     qmlRegisterType<TypedText>(module, 1, 0, "TypedText");
+    qmlRegisterType<Letters>(module, 1, 0, "Letters");
     qmlRegisterType<Picture>(module, 1, 0, "Picture");
     qmlRegisterType<Box>(module, 1, 0, "Box");
     qmlRegisterType<DrawingPad>(module, 1, 0, "DrawingPad");
