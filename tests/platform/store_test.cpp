@@ -189,6 +189,9 @@ TEST_F(StoreTest, WhatIsNoFileUnderAnyOfTheStoresNamesIsLeftAsItIs) {
   store().set("kept", 1);
   store().commit();
   const std::string sound = readFile(file).value();
+  ASSERT_GE(sound.size(), 8192);
+  std::string damaged = sound;
+  damaged.replace(4096, 4096, std::string(4096, 'x'));
   int socket = -1;
   // Each returns whether it could make the thing.
   const std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> kinds{
@@ -215,6 +218,11 @@ TEST_F(StoreTest, WhatIsNoFileUnderAnyOfTheStoresNamesIsLeftAsItIs) {
       {"store.db-shm", {{"store.db", sound}}},
       {"store.db.salvaging", {{"store.db.damaged-1", sound}}},
       {"store.db.damaged-1", {{"store.db.salvaging", "1 1\n"}}},
+      // A damaged store, whose salvage would note itself there.
+      {"store.db.salvaging", {{"store.db", damaged}}},
+      // A salvage that waits, which would make a store beside it, or read the file without its log.
+      {"store.db-wal", {{"store.db.damaged-1", sound}, {"store.db.salvaging", "1 0\n"}}},
+      {"store.db.damaged-1-wal", {{"store.db.damaged-1", sound}, {"store.db.salvaging", "1 0\n"}}},
   };
   int made = 0;
   for (const auto& [kind, make] : kinds) {

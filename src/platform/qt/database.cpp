@@ -185,10 +185,11 @@ class Database final : public Store::Disk {
 
   Store::Values read() override {
     writable_ = true;
-    if (auto values = resumeSalvage()) return *values;
-    // SQLite opens them all, and a FIFO would hold it for good.
+    // SQLite opens them all, and a FIFO would hold it for good; a salvage that is taken up would write a new
+    // store beside them.
     for (const QString& file : withJournals(path_))
       if (entryAt(file) == Entry::kOther) return leave(file, "it is no file");
+    if (auto values = resumeSalvage()) return *values;
     if (!QFile::exists(path_)) return unsaved_;
     Store::Values values;
     const QSqlError error = readInto(values);
@@ -200,6 +201,8 @@ class Database final : public Store::Disk {
     writable_ = false;
     if (unopened && forbidden(path_)) return leave(path_, "this user may not read it");
     if (!isDamage(error) && !unopened) return {};
+    // A salvage notes itself first, and nothing is written over what is in the note's place.
+    if (isThere(notePath())) return leave(notePath(), unread(notePath()));
     return salvageAnew();
   }
 
@@ -406,6 +409,12 @@ class Database final : public Store::Disk {
   /// `tries` are the starts that were stopped in it before this one.
   Store::Values salvageInto(int number, int tries) {
     const QString aside = asidePath(number);
+    for (const QString& file : withJournals(aside)) {
+      if (entryAt(file) == Entry::kOther) {
+        note(number, tries);
+        return leave(file, "it is no file");
+      }
+    }
     std::optional<Store::Values> values = salvage(aside);
     if (!values) {
       note(number, tries);
