@@ -5,6 +5,7 @@
 #include <bit>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -167,11 +168,8 @@ class Reader {
     for (std::uint32_t number = 1; number <= count_; ++number)
       if ((marks_[number] & (kReached | kFree)) == 0 && type(number) == kLeafTable)
         readLeaf(number, kLost, cells_);
-    // The table's own rows first, then those that no tree reaches, newest first, as those hold older copies
-    // too, then the other tables'.
-    std::ranges::stable_sort(cells_, {}, [](const Cell& cell) {
-      return std::pair(cell.origin, cell.origin == kLost ? ~cell.rowid : std::int64_t{0});
-    });
+    // The table's own rows first, then those that no tree reaches, then the other tables'.
+    std::ranges::stable_sort(cells_, {}, &Cell::origin);
     serveChains(true);
     mendMeetings();
   }
@@ -189,12 +187,12 @@ class Reader {
   [[nodiscard]] SalvageReport report() const { return report_; }
 
   void take(const std::function<bool(SalvagedRow&&)>& take) const {
-    for (const Cell& cell : cells_)
-      if (cell.kept && !take(row(cell))) return;
+    for (std::uint32_t i = 0; i < cells_.size(); ++i)
+      if (cells_[i].kept && !take(row(i))) return;
   }
 
  private:
-  enum Mark : std::uint8_t { kReached = 1, kFree = 2, kLive = 4, kOwn = 8, kNamed = 16 };
+  enum Mark : std::uint8_t { kReached = 1, kFree = 2, kLive = 4, kOwn = 8, kNamed = 16, kFollows = 32 };
   /// Where a cell was found, in the order in which rows are taken.
   enum Origin : std::uint8_t { kTable, kLost, kOtherTable };
   static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
@@ -202,21 +200,19 @@ class Reader {
   static constexpr std::uint32_t kOnPath = kNone;
   static constexpr std::uint32_t kBroken = kNone - 1;
 
+  /// Kept small: a file can hold millions.
   struct Cell {
     std::uint32_t page;
     std::uint16_t offset;
-    Origin origin;
-    /// The root of the tree that reaches it, none for a leaf that no tree reaches.
-    std::uint32_t tree = 0;
-    std::int64_t rowid = 0;
-    bool overflows = false;
-    bool kept = true;
-    /// Whether its chain shares pages with another row's.
-    bool shares = false;
     /// Of a record that is whole where the cell's size is not; none where the size holds.
     std::uint16_t length = 0;
-    /// Of a row whose chain takes the stray tail that its spoilt pointer used to name.
-    std::uint32_t mend = kNone;
+    /// Which of `trees_` reaches it; the first, none, for a leaf that no tree reaches.
+    std::uint16_t tree = 0;
+    Origin origin = kTable;
+    bool overflows : 1 = false;
+    bool kept : 1 = true;
+    /// Whether its chain shares pages with another row's.
+    bool shares : 1 = false;
   };
 
   /// What the bytes of a cell on a table leaf say.
@@ -232,13 +228,23 @@ class Reader {
     std::uint64_t overflowPages = 0;
   };
 
-  /// A chain that runs into another's: how many pages of its own it has before, and, once mended, the
-  /// stray chain that it goes on with.
+  /// A row that goes on with a stray chain after the first `own` pages of its own.
   struct Mend {
     std::uint32_t cell;
     std::uint32_t own;
     std::uint32_t wanted;
     std::uint32_t stray = 0;
+  };
+
+  /// Where the chain of a row served runs into one served before, the partner's: how many pages of their
+  /// own each has before that page, and how many each takes from it on.
+  struct Meeting {
+    std::uint32_t cell;
+    std::uint32_t own;
+    std::uint32_t left;
+    std::uint32_t partner;
+    std::uint32_t partnerOwn;
+    std::uint32_t partnerLeft;
   };
 
   /// Where the page's b-tree header starts: after the file's header on the first page.
@@ -287,24 +293,70 @@ class Reader {
   void readTrees() {
     std::vector<Cell> schema;
     walk(1, 0, kTable, kSchema, schema);
+    // The table's fields: type, name, table name, root page, SQL.
+    std::vector<std::vector<StoredField>> tables;
     for (const Cell& cell : schema) {
       const Parsed parsed = parse(cell).value();
       // The list of tables is short: a row of it that overflows is left to the search for lost leaves.
       if (parsed.overflowPages > 0) continue;
-      const std::vector<StoredField> fields = record(page(cell.page).substr(parsed.at, parsed.local));
-      if (fields[0].bytes != "table" || fields[3].type != StoredField::kInteger) continue;
-      const auto root = fields[3].integer;
-      const bool named = fields[1].bytes == table_.name;
+      std::vector<StoredField> fields = record(page(cell.page).substr(parsed.at, parsed.local));
+      if (fields[0].bytes == "table" && fields[3].type == StoredField::kInteger)
+        tables.push_back(std::move(fields));
+    }
+    // The store's own table is the one whose name, table name and SQL agree best that it is: a spoilt byte
+    // may give another table its name, or take it from it.
+    const auto votes = [&](const std::vector<StoredField>& fields) {
+      return static_cast<int>(fields[1].bytes == table_.name) +
+             static_cast<int>(fields[2].bytes == table_.name) +
+             static_cast<int>(createdName(fields[4].bytes) == table_.name);
+    };
+    const auto own = std::ranges::max_element(tables, {}, votes);
+    for (auto fields = tables.begin(); fields != tables.end(); ++fields) {
+      const auto root = (*fields)[3].integer;
+      const bool named = fields == own && votes(*own) > 0;
       // Such a table keeps its rows in a tree of another kind, which is not read.
       if (named &&
-          (withoutRowid(fields[4].bytes) || (root >= 2 && root <= count_ &&
-                                             (type(static_cast<std::uint32_t>(root)) == kLeafIndex ||
-                                              type(static_cast<std::uint32_t>(root)) == kInteriorIndex))))
+          (withoutRowid((*fields)[4].bytes) || (root >= 2 && root <= count_ &&
+                                                (type(static_cast<std::uint32_t>(root)) == kLeafIndex ||
+                                                 type(static_cast<std::uint32_t>(root)) == kInteriorIndex))))
         report_.withoutRowid = true;
       if (root < 2 || root > count_) continue;
-      tree_ = static_cast<std::uint32_t>(root);
-      walk(tree_, 0, named ? kTable : kOtherTable, table_, cells_);
+      if (trees_.size() <= std::numeric_limits<std::uint16_t>::max())
+        trees_.push_back(static_cast<std::uint32_t>(root));
+      tree_ = static_cast<std::uint16_t>(trees_.size() - 1);
+      walk(static_cast<std::uint32_t>(root), 0, named ? kTable : kOtherTable, table_, cells_);
     }
+  }
+
+  /// The name that a table's SQL gives it, without quotes.
+  static std::string createdName(std::string_view sql) {
+    const auto word = [&](std::size_t& at) {
+      while (at < sql.size() && (sql[at] == ' ' || sql[at] == '\t' || sql[at] == '\n' || sql[at] == '\r'))
+        ++at;
+      const std::size_t from = at;
+      if (at < sql.size() && (sql[at] == '"' || sql[at] == '`' || sql[at] == '[' || sql[at] == '\'')) {
+        const char close = sql[at] == '[' ? ']' : sql[at];
+        const std::size_t end = sql.find(close, at + 1);
+        at = end == std::string_view::npos ? sql.size() : end + 1;
+        return std::string(sql.substr(from + 1, at - from - 2));
+      }
+      while (at < sql.size() && sql[at] != ' ' && sql[at] != '(' && sql[at] != '\t' && sql[at] != '\n' &&
+             sql[at] != '\r')
+        ++at;
+      std::string found(sql.substr(from, at - from));
+      return found;
+    };
+    const auto upper = [](std::string text) {
+      for (char& letter : text)
+        if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+      return text;
+    };
+    std::size_t at = 0;
+    if (upper(word(at)) != "CREATE" || upper(word(at)) != "TABLE") return {};
+    std::size_t after = at;
+    if (upper(word(after)) == "IF" && upper(word(after)) == "NOT" && upper(word(after)) == "EXISTS")
+      at = after;
+    return word(at);
   }
 
   static bool withoutRowid(std::string_view sql) {
@@ -347,7 +399,7 @@ class Reader {
     std::size_t end = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
       const auto [offset, index] = order[i];
-      const auto parsed = parse({number, offset, origin});
+      const auto parsed = parse({number, offset});
       if (!parsed || offset < end) {
         leftOut[index] = true;
         continue;
@@ -366,11 +418,8 @@ class Reader {
     }
     for (std::size_t i = 0; i < offsets->size(); ++i) {
       if (leftOut[i]) continue;
-      Cell cell{number, (*offsets)[i], origin, tree_};
-      cell.length = lengths[i];
-      const Parsed parsed = parse(cell).value();
-      cell.overflows = parsed.overflowPages > 0;
-      cell.rowid = parsed.rowid;
+      Cell cell{number, (*offsets)[i], lengths[i], tree_, origin};
+      cell.overflows = parse(cell).value().overflowPages > 0;
       cells.push_back(cell);
     }
   }
@@ -481,10 +530,15 @@ class Reader {
     return reach_[first];
   }
 
-  /// Of a chain that is served: how many of its pages a chain served before has served too, and whose.
+  /// Of a chain that is served: how many of its pages a chain served before has served too, and where it
+  /// first runs into one: how many pages of its own it has before, how many it takes from there, whose chain
+  /// that was and how many that one takes from there.
   struct Served {
     std::uint64_t shared = 0;
+    std::uint32_t own = 0;
+    std::uint32_t left = 0;
     std::uint32_t partner = kNone;
+    std::uint32_t partnerLeft = 0;
   };
 
   /// Serves a chain that can be read whole, noting on each of its pages the most pages that a chain served
@@ -493,19 +547,18 @@ class Reader {
   std::optional<Served> serve(std::uint32_t cell, std::uint32_t first, std::uint64_t pages,
                               std::uint64_t& steps) {
     Served served;
-    const auto share = [&](std::uint32_t number, std::uint64_t count) {
-      if (served.shared == 0) served.partner = owner_[number];
-      served.shared += count;
-    };
     for (std::uint32_t number = first, left = static_cast<std::uint32_t>(pages);; number = next(number)) {
       if (steps == 0) return std::nullopt;
       --steps;
+      if (need_[number] != 0 && served.partner == kNone) {
+        served = {0, static_cast<std::uint32_t>(pages) - left, left, owner_[number], need_[number]};
+      }
       if (need_[number] >= left) {
-        share(number, left);
+        served.shared += left;
         return served;
       }
       if (need_[number] != 0)
-        share(number, 1);
+        ++served.shared;
       else
         owner_[number] = cell;
       need_[number] = left;
@@ -513,19 +566,38 @@ class Reader {
     }
   }
 
-  /// Serves every chain that can be read whole along its own pointers, in the order of the cells, and, with
-  /// `keep`, keeps their rows. A page of a sound file serves one row at most, so where chains meet one of
-  /// their pointers was spoilt, and the file seldom tells which: each row is then read as its own pointers
-  /// lead, as SQLite itself reads it, so that the sound one is never lost. What pages serve twice over is
-  /// held to the size of the file, and the work to a few steps a page.
+  /// Serves every chain that can be read whole along its own pointers and, with `keep`, keeps their rows. A
+  /// page of a sound file serves one row at most, so where chains meet one of their pointers was spoilt, and
+  /// each row is read as its own pointers lead, as SQLite itself reads it, so that the sound one is never
+  /// lost, unless the file settles which it was (`mendMeetings`). What pages serve twice over is held to the
+  /// size of the file, and the work to a few steps a page. So that what spoilt cells may spend of those
+  /// cannot be missed by a sound one, the chains that start where no page leads come first, the store's
+  /// before others, then those that run into another's from a cell: a sound chain starts on a page that no
+  /// other names.
   void serveChains(bool keep) {
     std::ranges::fill(reach_, 0);
     std::ranges::fill(need_, 0);
+    for (std::uint32_t number = 1; number <= count_; ++number) marks_[number] &= ~kFollows;
+    for (std::uint32_t number = 1; number <= count_; ++number)
+      if (eligible(number) && eligible(next(number))) marks_[next(number)] |= kFollows;
+    // Whether a page leads to the first, the place it was found in, the newest first among those no tree
+    // reaches, the first page and the longest chain first, so that each page is walked once by the chains
+    // that start on it.
+    using Turn = std::tuple<bool, Origin, std::int64_t, std::uint32_t, std::uint64_t, std::uint32_t>;
+    std::vector<Turn> turns;
+    for (std::uint32_t i = 0; i < cells_.size(); ++i) {
+      if (!cells_[i].overflows) continue;
+      const Parsed parsed = parse(cells_[i]).value();
+      turns.emplace_back(eligible(parsed.overflow) && (marks_[parsed.overflow] & kFollows) != 0,
+                         cells_[i].origin, cells_[i].origin == kLost ? ~parsed.rowid : 0, parsed.overflow,
+                         ~parsed.overflowPages, i);
+    }
+    std::ranges::sort(turns);
     std::uint64_t steps = (std::uint64_t{count_} * 3) + cells_.size();
     std::uint64_t shareable = count_;
-    for (std::uint32_t i = 0; i < cells_.size(); ++i) {
+    for (const Turn& turn : turns) {
+      const std::uint32_t i = std::get<5>(turn);
       Cell& cell = cells_[i];
-      if (!cell.overflows) continue;
       const Parsed parsed = parse(cell).value();
       const bool whole = parsed.overflowPages <= count_ && reach(parsed.overflow) >= parsed.overflowPages;
       if (!keep) {
@@ -544,10 +616,11 @@ class Reader {
       }
       shareable -= served->shared;
       cell.kept = true;
-      if (served->shared != 0) {
-        cell.shares = true;
-        if (served->partner != kNone) cells_[served->partner].shares = true;
-      }
+      if (served->partner == kNone) continue;
+      const auto partnerPages =
+          static_cast<std::uint32_t>(parse(cells_[served->partner]).value().overflowPages);
+      meetings_.push_back({i, served->own, served->left, served->partner, partnerPages - served->partnerLeft,
+                           served->partnerLeft});
     }
   }
 
@@ -582,27 +655,36 @@ class Reader {
     return reach_[first];
   }
 
-  /// A row whose chain cannot be read whole but runs into a chain served was led there by a spoilt pointer,
-  /// and what that pointer named is often still in the file: a stray chain, which no pointer names, of just
-  /// the length that the row lacks. Where one stray alone has the length that one such row alone lacks, the
-  /// file settles it, and the row goes on with the stray after its own pages.
+  /// Where a chain runs into another's, or into its own, a pointer was spoilt, and what it named is often
+  /// still in the file: a stray chain, which no pointer names, of just the length that the row lacks. Each
+  /// reading, that of one row's pointer spoilt, wants a stray of the length that this row takes from the
+  /// meeting on. Where one reading alone finds the one stray of its length, which no other reading wants, the
+  /// file settles it, and that row goes on with the stray after its own pages; where it does not, the rows
+  /// stay as their own pointers read them, and are said to share pages. A row whose chain cannot be read
+  /// whole has only the one reading.
   void mendMeetings() {
-    std::vector<Mend> meetings;
+    std::vector<Mend> wanted;
     for (const std::uint32_t i : unserved_) {
       const Parsed parsed = parse(cells_[i]).value();
       if (parsed.overflowPages > count_) continue;
       const auto pages = static_cast<std::uint32_t>(parsed.overflowPages);
-      const std::uint32_t bound = std::min(pages, reach(parsed.overflow));
       std::uint32_t own = 0;
       std::uint32_t number = parsed.overflow;
+      bool meets = false;
       // Each page is walked by one such row at most: a row that runs into another's own pages is not mended.
-      while (own < bound && need_[number] == 0 && (marks_[number] & kOwn) == 0) {
+      while (eligible(number) && own < pages) {
+        if (need_[number] != 0 || (marks_[number] & kOwn) != 0) {
+          meets = need_[number] != 0 || owner_[number] == i;
+          break;
+        }
         marks_[number] |= kOwn;
-        if (++own < bound) number = next(number);
+        owner_[number] = i;
+        ++own;
+        number = next(number);
       }
-      if (own < bound && need_[number] != 0) meetings.push_back({i, own, pages - own});
+      if (meets) wanted.push_back({i, own, pages - own});
     }
-    if (meetings.empty()) return;
+    if (wanted.empty() && meetings_.empty()) return;
     std::fill(reach_.begin(), reach_.end(), 0);
     for (std::uint32_t number = 1; number <= count_; ++number)
       if (loose(number) && loose(next(number))) marks_[next(number)] |= kNamed;
@@ -613,35 +695,66 @@ class Reader {
       if (loose(number) && (marks_[number] & kNamed) == 0 && ended(number) != kBroken)
         strays.emplace_back(reach_[number], number);
     std::ranges::sort(strays);
-    std::ranges::sort(meetings, {}, &Mend::wanted);
-    for (std::size_t from = 0, to = 0; from < meetings.size(); from = to) {
-      const std::uint32_t wanted = meetings[from].wanted;
-      while (to < meetings.size() && meetings[to].wanted == wanted) ++to;
-      const auto fits = std::ranges::equal_range(strays, wanted, {}, &Stray::first);
-      if (to - from != 1 || fits.size() != 1) continue;
-      Mend mend = meetings[from];
-      mend.stray = fits.front().second;
+    const auto fits = [&](std::uint32_t length) {
+      return std::ranges::equal_range(strays, length, {}, &Stray::first).size() == 1;
+    };
+    // Which meeting each reading comes from, none for a row that cannot be read whole.
+    std::vector<std::uint32_t> from(wanted.size(), kNone);
+    for (std::uint32_t m = 0; m < meetings_.size(); ++m) {
+      const Meeting& meeting = meetings_[m];
+      const bool cell = fits(meeting.left);
+      const bool partner = fits(meeting.partnerLeft);
+      if (meeting.left == meeting.partnerLeft || cell == partner) continue;
+      wanted.push_back(cell ? Mend{meeting.cell, meeting.own, meeting.left}
+                            : Mend{meeting.partner, meeting.partnerOwn, meeting.partnerLeft});
+      from.push_back(m);
+    }
+    // A stray that two readings want, or a row that two readings would mend, is settled by neither.
+    std::vector<std::uint32_t> order(wanted.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto clashes = [&](auto key) {
+      std::vector<bool> clash(wanted.size());
+      std::ranges::sort(order, {}, [&](std::uint32_t i) { return key(wanted[i]); });
+      for (std::size_t i = 1; i < order.size(); ++i)
+        if (key(wanted[order[i]]) == key(wanted[order[i - 1]])) clash[order[i]] = clash[order[i - 1]] = true;
+      return clash;
+    };
+    const std::vector<bool> sameStray = clashes([](const Mend& mend) { return mend.wanted; });
+    const std::vector<bool> sameRow = clashes([](const Mend& mend) { return mend.cell; });
+    std::vector<bool> settled(meetings_.size());
+    for (std::uint32_t i = 0; i < wanted.size(); ++i) {
+      if (sameStray[i] || sameRow[i] || !fits(wanted[i].wanted)) continue;
+      Mend mend = wanted[i];
+      mend.stray = std::ranges::equal_range(strays, mend.wanted, {}, &Stray::first).front().second;
       cells_[mend.cell].kept = true;
-      cells_[mend.cell].mend = static_cast<std::uint32_t>(mends_.size());
       mends_.push_back(mend);
+      if (from[i] != kNone) settled[from[i]] = true;
+    }
+    std::ranges::sort(mends_, {}, &Mend::cell);
+    for (std::uint32_t m = 0; m < meetings_.size(); ++m) {
+      if (settled[m]) continue;
+      cells_[meetings_[m].cell].shares = true;
+      if (meetings_[m].partner != kNone) cells_[meetings_[m].partner].shares = true;
     }
   }
 
-  [[nodiscard]] SalvagedRow row(const Cell& cell) const {
+  [[nodiscard]] SalvagedRow row(std::uint32_t index) const {
+    const Cell& cell = cells_[index];
     const Parsed parsed = parse(cell).value();
     const std::string_view bytes = page(cell.page);
     SalvagedRow row;
     row.rowid = parsed.rowid;
     row.source = static_cast<SalvagedRow::Source>(cell.origin);
-    row.tree = cell.tree;
+    row.tree = trees_[cell.tree];
     row.sharesPages = cell.shares;
     row.pages.push_back(cell.page);
     std::string payload(bytes.substr(parsed.at, parsed.local));
     payload.reserve(parsed.size);
-    const std::uint32_t own = cell.mend == kNone ? kNone : mends_[cell.mend].own;
+    const auto mend = std::ranges::lower_bound(mends_, index, {}, &Mend::cell);
+    const bool mended = mend != mends_.end() && mend->cell == index;
     std::uint32_t number = parsed.overflow;
     for (std::uint32_t taken = 0; payload.size() < parsed.size; ++taken, number = next(number)) {
-      if (taken == own) number = mends_[cell.mend].stray;
+      if (mended && taken == mend->own) number = mend->stray;
       row.pages.push_back(number);
       payload += page(number).substr(4, std::min<std::uint64_t>(parsed.size - payload.size(), usable_ - 4));
     }
@@ -661,11 +774,13 @@ class Reader {
   std::vector<std::uint32_t> need_;
   std::vector<std::uint32_t> owner_;
   std::vector<Cell> cells_;
-  /// The root of the tree being read.
-  std::uint32_t tree_ = 0;
+  /// The roots of the trees read, after none, and which of them is being read.
+  std::vector<std::uint32_t> trees_{0};
+  std::uint16_t tree_ = 0;
   /// The cells whose chains cannot be read whole.
   std::vector<std::uint32_t> unserved_;
   std::vector<Mend> mends_;
+  std::vector<Meeting> meetings_;
   /// Scratch for `reach` and `ended`.
   std::vector<std::uint32_t> path_;
   SalvageReport report_;

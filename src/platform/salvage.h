@@ -55,15 +55,18 @@ struct TableShape {
 /// They come first from the table's tree as far as its pages can be read, then from the table leaves that no
 /// tree reaches, which a damaged interior page or a damaged first page leaves behind, then from the trees of
 /// the other tables, which a spoilt name in the list of tables leaves behind; each says where it was found.
-/// Pages on the freelist hold stale copies of rows and are left out while the freelist holds together, but
-/// for those that a tree reaches or that its rows overflow into. A row is taken whole or not at all, read
-/// along its own pointers: an overflow chain ends where its payload does. Where chains meet, a pointer was
-/// spoilt; each row is read as its own pointers lead, but for a row whose chain cannot be read whole that way
-/// and runs into another's: it goes on with the stray chain, which no pointer names, that has just the length
-/// that it lacks, where there is one such stray alone and one such row alone. Where the header is spoilt, or
-/// names a page size that the file belies (the list of tables fits only in pages of another size, or the file
-/// holds as many pages of another size as the header counts), the page size is the one under which the most
-/// rows can be read from a tree, then in all. `take` returns whether to go on.
+/// The table is the one whose name, table name and SQL agree best that it is. Pages on the freelist hold
+/// stale copies of rows and are left out while the freelist holds together, but for those that a tree reaches
+/// or that its rows overflow into. A row is taken whole or not at all, read along its own pointers: an
+/// overflow chain ends where its payload does. Where chains meet, or a chain runs into its own pages, a
+/// pointer was spoilt, and each row is read as its own pointers lead, unless the file settles which row it
+/// was: where that row's reading alone finds the one stray chain, which no pointer names, of the length that
+/// it takes from there on, the row goes on with the stray after its own pages. A row whose chain cannot be
+/// read whole has that reading alone. Rows give no more than the file again through pages that they share,
+/// and the chains that start where no page leads come first to it. Where the header is spoilt, or names a
+/// page size that the file belies (the list of tables fits only in pages of another size, or the file holds
+/// as many pages of another size as the header counts), the page size is the one under which the most rows
+/// can be read from a tree, then in all. `take` returns whether to go on.
 SalvageReport salvageRows(std::string_view file, TableShape table,
                           const std::function<bool(SalvagedRow&&)>& take);
 std::vector<SalvagedRow> salvageRows(std::string_view file, TableShape table);

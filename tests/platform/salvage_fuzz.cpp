@@ -212,6 +212,21 @@ class Crafted {
   std::string pages_;
 };
 
+/// The part on its leaf of an entry of the store, whose value is a blob that fills the payload, for a payload
+/// that overflows from the least that stays on the leaf into pages from `first` on.
+std::string entry(const Crafted& crafted, const std::string& key, std::uint64_t payload,
+                  std::uint32_t first) {
+  // The header: its size, a text key, the kind "string", and a blob as long as the rest.
+  std::string blob(3, '\0');
+  for (int pass = 0; pass < 2; ++pass)
+    blob = Crafted::varint(12 + (2 * (payload - 9 - key.size() - blob.size())));
+  std::string local{static_cast<char>(3 + blob.size()), static_cast<char>(13 + (2 * key.size())), 25};
+  local += blob + key + "string";
+  std::string pointer(4, '\0');
+  Crafted::setNumber(pointer, 0, first);
+  return local + std::string(crafted.least() - local.size(), 'v') + pointer;
+}
+
 /// A file of about this size that holds many copies of one crafted structure.
 std::string craft(int shape, std::uint32_t pageSize, std::size_t size, std::mt19937& random) {
   Crafted crafted(pageSize, random);
@@ -247,17 +262,8 @@ std::string craft(int shape, std::uint32_t pageSize, std::size_t size, std::mt19
           continue;
         }
         std::vector<std::string> cells;
-        for (std::size_t i = 0; i < pageSize / 400; ++i) {
-          const std::string key = "k" + std::to_string(rowid);
-          // The header: its size, a text key, the kind "string", and a blob as long as the rest.
-          std::string blob(3, '\0');
-          for (int pass = 0; pass < 2; ++pass)
-            blob = Crafted::varint(12 + (2 * (payload - 9 - key.size() - blob.size())));
-          std::string local{static_cast<char>(3 + blob.size()), static_cast<char>(13 + (2 * key.size())), 25};
-          local += blob + key + "string";
-          local += std::string(crafted.least() - local.size(), 'v') + pointer;
-          cells.push_back(cell(payload, local));
-        }
+        for (std::size_t i = 0; i < pageSize / 400; ++i)
+          cells.push_back(cell(payload, entry(crafted, "k" + std::to_string(rowid), payload, first)));
         crafted.add(crafted.leaf(cells));
       }
       chain(first, length, shape == 0 && crafted.roll(2) == 0);
@@ -536,6 +542,51 @@ TEST(SalvageFuzz, KeysChosenToShareAHashCostWhatOthersCost) {
     seconds.push_back(least);
   }
   EXPECT_LT(seconds[0], 3 * seconds[1]);
+}
+
+// Cells that are spoilt and name pages inside a sound row's chain can be read whole along their pointers, and
+// so share its pages: whatever they spend of what a file may give twice over, the sound rows keep theirs.
+TEST(SalvageFuzz, SpoiltCellsThatNameTheMiddleOfASoundChainLeaveTheSoundRowsTheirs) {
+  std::mt19937 random(3);
+  Crafted crafted(4096, random);
+  std::int64_t rowid = 1;
+  const auto cell = [&](std::uint64_t payload, const std::string& local) {
+    return Crafted::varint(payload) + Crafted::varint(rowid++) + local;
+  };
+  // Two leaves, then the long row's 79 pages and the short one's 3.
+  constexpr std::uint32_t kLong = 79;
+  constexpr std::uint32_t kShort = 3;
+  const std::uint32_t first = crafted.next() + 2;
+  const auto payload = [&](std::uint32_t pages) {
+    return crafted.least() + (pages * (crafted.usable() - 4ULL));
+  };
+  crafted.add(crafted.leaf({cell(payload(kLong), entry(crafted, "largo", payload(kLong), first)),
+                            cell(payload(kShort), entry(crafted, "corto", payload(kShort), first + kLong))}));
+  // Written after them, and so served before them where rows are served newest first.
+  std::vector<std::string> spoilt;
+  for (std::uint32_t i = 1; i <= 8; ++i)
+    spoilt.push_back(cell(payload(40), entry(crafted, "roto" + std::to_string(i), payload(40), first + i)));
+  crafted.add(crafted.leaf(spoilt));
+  for (std::uint32_t page = 0; page < kLong + kShort; ++page) {
+    std::string overflow(4096, static_cast<char>('a' + (page % 26)));
+    const bool last = page + 1 == kLong || page + 1 == kLong + kShort;
+    Crafted::setNumber(overflow, 0, last ? 0 : first + page + 1);
+    crafted.add(overflow);
+  }
+  const std::string file = crafted.file();
+
+  std::map<std::string, std::vector<std::uint32_t>> pages;
+  platform::salvageRows(file, {"entries", 3}, [&](SalvagedRow&& row) {
+    pages[row.fields.at(0).bytes] = row.pages;
+    return true;
+  });
+  for (const auto& [key, from, count] :
+       {std::tuple("largo", first, kLong), std::tuple("corto", first + kLong, kShort)}) {
+    ASSERT_TRUE(pages.contains(key)) << key;
+    EXPECT_EQ(pages.at(key).size(), count + 1) << key;
+    for (std::uint32_t page = 0; page < count; ++page)
+      EXPECT_EQ(pages.at(key).at(page + 1), from + page) << key;
+  }
 }
 
 }  // namespace

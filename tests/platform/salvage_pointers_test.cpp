@@ -112,9 +112,11 @@ TEST_F(SalvagePointersTest, OnePointerSpoiltAmongChainsLosesNoSoundRow) {
   struct Damage {
     std::string name;
     std::string bytes;
-    /// The row whose own pointer or page is spoilt, and whether the file settles what it held.
+    /// The row whose own pointer or page is spoilt, and whether the file settles what it held, or else
+    /// leaves two rows sharing pages.
     std::string spoilt;
     bool settled = false;
+    bool shares = !settled;
   };
   std::vector<Damage> damages;
   std::string bytes = sound;
@@ -125,13 +127,24 @@ TEST_F(SalvagePointersTest, OnePointerSpoiltAmongChainsLosesNoSoundRow) {
   damages.push_back({"a cell names the second page of a longer chain", bytes, "tres"});
   bytes = sound;
   bytes.replace(startOf(dos[1]), kPage, sound.substr(startOf(cuatro[2]), kPage));
-  damages.push_back({"a first overflow page holds a copy of another row's page", bytes, "dos"});
+  // The copy leads on into the other row's chain, where the spoilt row takes fewer pages than the other:
+  // only its own tail, now stray, fits it, and it takes that, with the copy.
+  damages.push_back({"a first overflow page holds a copy of another row's page", bytes, "dos", false, false});
   bytes = sound;
   setNumberAt(bytes, startOf(tres[1]), cuatro[4]);
   damages.push_back({"a first overflow page names a chain too short for the row", bytes, "tres", true});
+  // Read along its own pointers, the row would end inside the longer chain: only its own chain, now stray,
+  // has the pages that it takes from there.
+  bytes = sound;
+  setNumberAt(bytes, cellPointer(sound, rows.at("dos")), cuatro[2]);
+  damages.push_back(
+      {"a cell names a page of a longer chain, which goes on past the row's end", bytes, "dos", true});
+  bytes = sound;
+  setNumberAt(bytes, startOf(cuatro[3]), cuatro[1]);
+  damages.push_back({"a chain's pointer goes back to its first page", bytes, "cuatro", true});
   bytes = sound;
   setNumberAt(bytes, cellPointer(sound, rows.at("gemelo1")), rows.at("gemelo2").pages[1]);
-  damages.push_back({"a cell names the chain of a row with the same tail", bytes, "gemelo1", true});
+  damages.push_back({"a cell names the chain of a row with the same tail", bytes, "gemelo1", true, true});
   // A chain ends where its payload does, whatever its last page names.
   for (const auto& [name, number] :
        std::vector<std::pair<std::string, std::uint32_t>>{{"its first page", cuatro[1]},
@@ -150,9 +163,10 @@ TEST_F(SalvagePointersTest, OnePointerSpoiltAmongChainsLosesNoSoundRow) {
     expectKept(held, kept, damage.settled ? "" : damage.spoilt);
     if (damage.settled) {
       EXPECT_EQ(kept, held);
-    } else {
-      EXPECT_THAT(device.logs, Contains(HasSubstr("Rows share pages")));
     }
+    EXPECT_EQ(std::ranges::any_of(device.logs,
+                                  [](const std::string& line) { return line.find("Rows share pages") == 0; }),
+              damage.shares);
   }
 }
 

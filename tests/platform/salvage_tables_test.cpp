@@ -31,6 +31,10 @@ class SalvageTablesTest : public testing::Test {
   Store::Values readWithNoiseOn(std::uint32_t page) {
     std::string bytes = readFile(file).value();
     bytes.replace((page - 1) * kPage, kPage, noise(kPage, page));
+    return readDamaged(bytes);
+  }
+
+  Store::Values readDamaged(const std::string& bytes) {
     std::filesystem::remove_all(damaged.parent_path());
     std::filesystem::create_directory(damaged.parent_path());
     std::ofstream(damaged, std::ios::binary) << bytes;
@@ -96,6 +100,19 @@ TEST_F(SalvageTablesTest, AnotherTablesRowsNeverReplaceTheStoresOwn) {
   ASSERT_EQ(readFile(file).value()[kPage], 5) << "the root is an interior page";
   const Store::Values found = readWithNoiseOn(2);
   for (const auto& [key, value] : held) EXPECT_EQ(found.at(key), value) << key;
+
+  // One spoilt byte gives another table the store's name: the table whose name, table name and SQL all say
+  // so is the store's.
+  std::filesystem::remove(file);
+  runSqlite(file, std::string(kTable) +
+                      "CREATE TABLE entriez (key TEXT PRIMARY KEY, kind TEXT, value BLOB);\n"
+                      "INSERT INTO entries VALUES ('volumen', 'int', '7');\n"
+                      "INSERT INTO entriez VALUES ('otra', 'int', '1'), ('volumen', 'int', '99');\n");
+  std::string bytes = readFile(file).value();
+  const std::size_t name = bytes.find("tableentriezentriez");
+  ASSERT_LT(name, kPage);
+  bytes[name + 11] = 's';
+  EXPECT_EQ(readDamaged(bytes).at("volumen"), Store::Value(7));
 }
 
 TEST_F(SalvageTablesTest, ASalvageTakesEveryRowThatTheSoundReadTakes) {
