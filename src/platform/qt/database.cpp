@@ -118,22 +118,27 @@ QVariant asRead(const StoredField& field) {
 
 bool isUtf8(const std::string& bytes) { return utf8::encode(utf8::decode(bytes)) == bytes; }
 
-/// A key or a kind as the sound read takes it, whatever type another writer gave it; none for a text or a
-/// blob that is not UTF-8.
+/// A key or a kind as the sound read takes it, whatever type another writer gave it, as Qt's driver gives
+/// it as text; none for a text or a blob that is not UTF-8.
 std::optional<std::string> textOf(const StoredField& field) {
-  if (field.type == StoredField::kText || field.type == StoredField::kBlob)
-    return isUtf8(field.bytes) ? std::optional(field.bytes) : std::nullopt;
-  return asRead(field).toString().toStdString();
+  switch (field.type) {
+    case StoredField::kText:
+    case StoredField::kBlob: return isUtf8(field.bytes) ? std::optional(field.bytes) : std::nullopt;
+    case StoredField::kNull: return std::string();
+    case StoredField::kInteger: return std::to_string(field.integer);
+    default: return asRead(field).toString().toStdString();
+  }
 }
 
 /// A row of a damaged file passes for one of ours by its shape: three fields, of which the second names one
 /// of our kinds. Its key and kind come back.
 std::optional<std::pair<std::string, std::string>> entryOf(const SalvagedRow& row) {
   if (row.fields.size() != 3) return std::nullopt;
-  auto key = textOf(row.fields[0]);
   auto kind = textOf(row.fields[1]);
-  if (!key || !kind || std::ranges::none_of(kKinds, [&](const auto& known) { return *kind == known.first; }))
+  if (!kind || std::ranges::none_of(kKinds, [&](const auto& known) { return *kind == known.first; }))
     return std::nullopt;
+  auto key = textOf(row.fields[0]);
+  if (!key) return std::nullopt;
   return std::pair(std::move(*key), std::move(*kind));
 }
 
@@ -142,6 +147,8 @@ std::optional<std::pair<std::string, std::string>> entryOf(const SalvagedRow& ro
 std::optional<Value> valueOf(const std::string& kind, const StoredField& value) {
   if (value.type == StoredField::kBlob || (value.type == StoredField::kText && isUtf8(value.bytes)))
     return decodeRow(kind, value.bytes);
+  if (value.type == StoredField::kNull || value.type == StoredField::kInteger)
+    return decodeRow(kind, *textOf(value));
   return decodeRow(kind, asRead(value).toByteArray().toStdString());
 }
 
